@@ -1,0 +1,42 @@
+#include "HostOptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+QString HostOptions::usage()
+{
+    return QStringLiteral(
+        "uso: vardo-host [--db CONNINFO] [--data PASTA] [--user USUARIO] [--company CODIGO]\n"
+        "                [--language 1|2|3] [--screenshot ARQUIVO.png] [--module BIBLIOTECA] [--non-modal]\n"
+        "Sem --db, usa um PostgreSQL privado em PASTA (criado com dados de demonstração na primeira vez).\n");
+}
+
+QString HostOptions::parse(const QStringList& args)
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    dataDir = exeDir + QStringLiteral("/vardo-data");
+    modulePath = exeDir + QStringLiteral("/libprogramacao_producao.so");
+    for (int i = 1; i < args.size(); ++i) {
+        const QString a = args[i];
+        auto next = [&](QString& target) -> bool {
+            if (i + 1 >= args.size())
+                return false;
+            target = args[++i];
+            return true;
+        };
+        bool ok = true;
+        if (a == QLatin1String("--db")) ok = next(conninfo);
+        else if (a == QLatin1String("--data")) ok = next(dataDir);
+        else if (a == QLatin1String("--user")) ok = next(user);
+        else if (a == QLatin1String("--company")) ok = next(company);
+        else if (a == QLatin1String("--language")) ok = next(language);
+        else if (a == QLatin1String("--screenshot")) ok = next(screenshot);
+        else if (a == QLatin1String("--module")) ok = next(modulePath);
+        else if (a == QLatin1String("--non-modal")) nonModal = true;
+        else return QStringLiteral("opção desconhecida: ") + a;
+        if (!ok)
+            return QStringLiteral("falta o valor de ") + a;
+    }
+    dataDir = QDir(dataDir).absolutePath();
+    return {};
+}

@@ -1,0 +1,114 @@
+// Stand-in for the ERP host: logs in, prepares its session, loads the module and
+// calls its entry points in the host's order.
+#include "HostOptions.h"
+#include "HostSession.h"
+#include "PrivateCluster.h"
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <dlfcn.h>
+#include <libpq-fe.h>
+
+namespace {
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "vardo-host: %s\n", message.toLocal8Bit().constData());
+    return 1;
+}
+
+// Saves a picture of the scheduling screen once it is shown, then closes it.
+void scheduleScreenshot(const QString& file)
+{
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, file] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->objectName() != QLatin1String("F_ProgramacaoOrdemProducao"))
+                continue;
+            timer->stop();
+            const bool saved = w->grab().save(file);
+            std::fprintf(stderr, saved ? "vardo-host: imagem salva em %s\n" : "vardo-host: falha ao salvar %s\n",
+                         file.toLocal8Bit().constData());
+            w->close();
+            timer->deleteLater();
+            return;
+        }
+    });
+    timer->start(300);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool wantsPicture = [&] {
+        for (int i = 1; i < argc; ++i)
+            if (QByteArray(argv[i]) == "--screenshot")
+                return true;
+        return false;
+    }();
+    if (wantsPicture && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("vardo-host"));
+
+    HostOptions options;
+    if (const QString err = options.parse(app.arguments()); !err.isEmpty())
+        return fail(err + u'\n' + HostOptions::usage());
+
+    QString conninfo = options.conninfo;
+    if (conninfo.isEmpty()) {
+        PrivateCluster cluster(options.dataDir);
+        if (const QString err = cluster.ensureRunning(); !err.isEmpty())
+            return fail(err);
+        conninfo = cluster.conninfo(options.user);
+    } else if (!conninfo.contains(QLatin1String("user="))) {
+        conninfo += QStringLiteral(" user=") + options.user;
+    }
+
+    PGconn* conn = PQconnectdb(conninfo.toUtf8().constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const QString err = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
+        PQfinish(conn);
+        return fail(QStringLiteral("falha ao conectar ao banco de dados: ") + err);
+    }
+    if (const QString err = prepareHostSession(conn, options.user, options.company, options.language); !err.isEmpty()) {
+        PQfinish(conn);
+        return fail(QStringLiteral("falha ao preparar a sessão: ") + err);
+    }
+
+    void* module = dlopen(options.modulePath.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!module) {
+        PQfinish(conn);
+        return fail(QStringLiteral("falha ao carregar o módulo: ") + QString::fromLocal8Bit(dlerror()));
+    }
+    using DBSyncFn = void (*)(void*, void*, void*);
+    using OpenFn = void (*)(void*, bool);
+    using ExitFn = void (*)();
+    auto dbSync = reinterpret_cast<DBSyncFn>(dlsym(module, "DBSync"));
+    auto open = reinterpret_cast<OpenFn>(dlsym(module, "Ex_F_ProgramacaoOrdemProducao"));
+    auto libExit = reinterpret_cast<ExitFn>(dlsym(module, "LibExit"));
+    if (!dbSync || !open || !libExit) {
+        dlclose(module);
+        PQfinish(conn);
+        return fail(QStringLiteral("o módulo não exporta as funções esperadas"));
+    }
+
+    int rc = 0;
+    try {
+        dbSync(nullptr, conn, nullptr);
+        if (!options.screenshot.isEmpty())
+            scheduleScreenshot(options.screenshot);
+        open(nullptr, !options.nonModal);
+        if (options.nonModal)
+            rc = app.exec();
+    } catch (const std::exception& e) {
+        rc = fail(QString::fromUtf8(e.what()));
+    }
+    libExit();
+    dlclose(module);
+    PQfinish(conn);
+    return rc;
+}

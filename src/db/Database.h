@@ -1,0 +1,68 @@
+#pragma once
+#include "db/Params.h"
+#include "db/Result.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+typedef struct pg_conn PGconn;
+
+namespace db {
+
+class DataSet;
+
+// One PostgreSQL session. It either adopts a connection owned by someone else
+// (never closing it) or connects by itself from its parameter list.
+class Database : public QObject {
+    Q_OBJECT
+public:
+    explicit Database(QObject* parent = nullptr);
+    ~Database() override;
+
+    QString databaseName;               // alias every data set names ("Data_Base")
+    std::function<void()> AfterConnect; // runs only after a connection made by this object
+
+    // Parameter list "NAME=VALUE", one per entry.
+    const QStringList& params() const { return params_; }
+    void setParams(const QStringList& params) { params_ = params; }
+    QString param(const QString& name) const;
+
+    void adopt(PGconn* handle);  // share a connection; does not run AfterConnect
+    void dropHandle();           // forget an adopted connection without closing it
+    void connect();              // open an own connection from the parameter list
+    void disconnect();           // closes the data sets; closes the connection only if owned
+    bool connected() const { return conn_ != nullptr; }
+    bool ownsConnection() const { return owned_; }
+    PGconn* handle();            // connects by itself when nothing is connected yet
+    PGconn* handleIfConnected() const { return conn_; }
+
+    Result exec(const QString& sql, const Params& params = {});
+    Result exec(const QStringList& sqlLines, const Params& params = {});
+
+    void startTransaction();
+    void commit();
+    void rollback();
+    bool inTransaction() const;
+
+    // Runs fn under a savepoint when a transaction is open, so that its failure
+    // leaves the outer transaction usable; without a transaction it just runs fn.
+    void withSavepoint(const std::function<void()>& fn);
+
+    void registerDataSet(DataSet* ds);
+    void unregisterDataSet(DataSet* ds);
+    void closeDataSets();
+
+    // Connection string made of the libpq keywords of the parameter list.
+    static QString conninfoFromParams(const QStringList& params);
+
+private:
+    [[noreturn]] void throwError(PGresult* res);
+    PGconn* conn_ = nullptr;
+    bool owned_ = false;
+    QStringList params_;
+    QList<DataSet*> dataSets_;
+    int savepointSeq_ = 0;
+};
+
+} // namespace db

@@ -1,0 +1,141 @@
+#include "db/PgValue.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <cmath>
+#include <cstdlib>
+
+namespace db {
+
+namespace {
+enum : Oid {
+    BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
+    Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, DateOid = 1082, TimestampOid = 1114,
+    TimestampTzOid = 1184, TimeOid = 1083
+};
+
+int digits(const char* p, int n)
+{
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// "YYYY-MM-DD[ HH:MM:SS[.ffffff]][+TZ]" without going through a generic parser.
+QDateTime parseTimestamp(const char* t, int n)
+{
+    if (n < 10)
+        return {};
+    const QDate d(digits(t, 4), digits(t + 5, 2), digits(t + 8, 2));
+    if (n < 19)
+        return QDateTime(d, QTime(0, 0));
+    int ms = 0;
+    if (n > 20 && t[19] == '.') {
+        int scale = 100;
+        for (int i = 20; i < n && t[i] >= '0' && t[i] <= '9' && scale > 0; ++i, scale /= 10)
+            ms += (t[i] - '0') * scale;
+    }
+    return QDateTime(d, QTime(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2), ms));
+}
+} // namespace
+
+QMetaType::Type metaTypeForOid(Oid oid)
+{
+    switch (oid) {
+    case Int2Oid: case Int4Oid: case Int8Oid: case OidOid: return QMetaType::LongLong;
+    case Float4Oid: case Float8Oid: case NumericOid: return QMetaType::Double;
+    case BoolOid: return QMetaType::Bool;
+    case DateOid: return QMetaType::QDate;
+    case TimestampOid: case TimestampTzOid: return QMetaType::QDateTime;
+    case ByteaOid: return QMetaType::QByteArray;
+    default: return QMetaType::QString;
+    }
+}
+
+QVariant fromPgText(const char* text, int length, Oid oid)
+{
+    switch (oid) {
+    case Int2Oid: case Int4Oid: case Int8Oid: case OidOid:
+        return QVariant(static_cast<qlonglong>(std::strtoll(text, nullptr, 10)));
+    case Float4Oid: case Float8Oid: case NumericOid:
+        return QVariant(std::strtod(text, nullptr));
+    case BoolOid:
+        return QVariant(length > 0 && text[0] == 't');
+    case DateOid:
+        return QVariant(parseTimestamp(text, length).date());
+    case TimestampOid: case TimestampTzOid:
+        return QVariant(parseTimestamp(text, length));
+    case ByteaOid:
+        if (length >= 2 && text[0] == '\\' && text[1] == 'x')
+            return QVariant(QByteArray::fromHex(QByteArray::fromRawData(text + 2, length - 2)));
+        return QVariant(QByteArray(text, length));
+    default:
+        return QVariant(QString::fromUtf8(text, length));
+    }
+}
+
+QString valueText(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    case QMetaType::QDate:
+        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    default:
+        return value.toString();
+    }
+}
+
+PgParam toPgParam(const QVariant& value)
+{
+    PgParam p;
+    if (!value.isValid() || value.isNull())
+        return p;
+    p.isNull = false;
+    switch (value.metaType().id()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+        p.oid = Int8Oid;
+        p.data = QByteArray::number(value.toLongLong());
+        break;
+    case QMetaType::Double: case QMetaType::Float: {
+        const double d = value.toDouble();
+        // Whole numbers travel as bigint so that key comparisons keep using their indexes.
+        if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) {
+            p.oid = Int8Oid;
+            p.data = QByteArray::number(static_cast<qlonglong>(d));
+        } else {
+            p.oid = NumericOid;
+            p.data = valueText(value).toUtf8();
+        }
+        break;
+    }
+    case QMetaType::QDateTime:
+        p.oid = TimestampOid;
+        p.data = valueText(value).toUtf8();
+        break;
+    case QMetaType::QDate:
+        p.oid = DateOid;
+        p.data = valueText(value).toUtf8();
+        break;
+    case QMetaType::QByteArray:
+        p.oid = ByteaOid;
+        p.binary = true;
+        p.data = value.toByteArray();
+        break;
+    default:
+        p.data = valueText(value).toUtf8(); // booleans as '1'/'0' fit flags and booleans alike
+        break;
+    }
+    return p;
+}
+
+} // namespace db

@@ -1,0 +1,28 @@
+#pragma once
+#include <QByteArray>
+#include <QMetaType>
+#include <QVariant>
+
+typedef unsigned int Oid;
+
+namespace db {
+
+// Conversion between PostgreSQL's text representation and QVariant.
+// Integers become qlonglong, numeric and floats double, timestamps local QDateTime,
+// dates QDate, booleans bool, bytea QByteArray, everything else QString.
+QMetaType::Type metaTypeForOid(Oid oid);
+QVariant fromPgText(const char* text, int length, Oid oid);
+
+// A parameter ready for PQexecParams.
+struct PgParam {
+    Oid oid = 0;          // 0: let the server infer the type from the statement
+    QByteArray data;
+    bool isNull = true;
+    bool binary = false;
+};
+PgParam toPgParam(const QVariant& value);
+
+// Text form used when a value travels as text (shortest round-trip for doubles).
+QString valueText(const QVariant& value);
+
+} // namespace db
