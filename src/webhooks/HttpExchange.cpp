@@ -1,0 +1,72 @@
+#include "webhooks/HttpExchange.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QSslConfiguration>
+#include <QTimer>
+
+namespace HttpExchange {
+
+namespace {
+QList<QSslCertificate>& extraAuthorities()
+{
+    static QList<QSslCertificate> list;
+    return list;
+}
+} // namespace
+
+void addTrustedCertificates(const QList<QSslCertificate>& certificates) { extraAuthorities() << certificates; }
+
+Response send(const Request& request, int timeoutMs)
+{
+    QNetworkRequest req(request.url);
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=UTF-8"));
+    req.setRawHeader("Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
+    req.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/3.0 (compatible; Indy Library)"));
+    req.setRawHeader("Authorization",
+                     "Basic " + (request.user + u':' + request.password).toUtf8().toBase64());
+    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // A redirect is an answer of its own (a pending integration), not something to follow.
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
+        ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
+        if (!extraAuthorities().isEmpty())
+            ssl.addCaCertificates(extraAuthorities());
+        req.setSslConfiguration(ssl);
+    }
+
+    QNetworkAccessManager manager;
+    QNetworkReply* reply = manager.sendCustomRequest(req, request.method, request.body);
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    bool timedOut = false;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        reply->abort();
+    });
+    timer.start(timeoutMs);
+    if (!reply->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    timer.stop();
+
+    Response out;
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    out.status = status.isValid() ? status.toInt() : 0;
+    out.body = reply->readAll();
+    if (out.status == 0) {
+        out.transportFailure = true;
+        out.connectionRefused = reply->error() == QNetworkReply::ConnectionRefusedError;
+        out.errorText = timedOut ? QStringLiteral("Tempo de espera esgotado (%1 ms) em %2")
+                                       .arg(timeoutMs)
+                                       .arg(request.url.toString(QUrl::RemoveUserInfo))
+                                 : reply->errorString();
+    }
+    delete reply;
+    return out;
+}
+
+} // namespace HttpExchange
