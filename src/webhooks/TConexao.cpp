@@ -167,7 +167,7 @@ double TConexao::ProximoValorSequencia(const QString& ASequencia)
             .value(0, 0)
             .toDouble();
     } catch (const std::exception&) {
-        throw AppError(QStringLiteral("Sequence %1 não existe!").arg(ASequencia.trimmed()));
+        throw AppError(TConexao::tr("Sequence %1 não existe!").arg(ASequencia.trimmed()));
     }
 }
 
@@ -247,7 +247,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
                            " order by api.id_integracao_api"),
             {{"nome_api", ANomeApi.toUpper()}});
         if (api.rowCount() == 0 || api.isNullAt(0, api.columnIndex(QStringLiteral("url"))))
-            return RetornaErroJson(QStringLiteral("URL API não informado."));
+            return RetornaErroJson(TConexao::tr("URL API não informado."));
         QString url = api.value(0, QStringLiteral("url")).toString();
         if (url.endsWith(u'/'))
             url.chop(1);
@@ -274,7 +274,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             if (response.status < 200 || response.status > 299) {
                 // A protocol error is an answer too: logged and returned, not raised.
                 if (response.status == 403 && retorno.isEmpty())
-                    retorno = RetornaErroJson(QStringLiteral("403 : Permissão negada"));
+                    retorno = RetornaErroJson(TConexao::tr("403 : Permissão negada"));
                 GravaLogIntegracao(AServico, operacaoLog, {}, ANomeApi, {}, retorno, envio, Aid_integracao,
                                    AStatusCode);
                 return retorno;
@@ -287,8 +287,8 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         temRetornoBruto = true;
 
         if (!retorno.contains(QLatin1String("\"status\"")) || !retorno.contains(QLatin1String("\"message\"")))
-            throw AppError(QStringLiteral("Atenção Json fora do padrão esperado pelo Quorvane ERP! Campos "
-                                          "esperados: status e message, por favor verifique!"));
+            throw AppError(TConexao::tr("Atenção Json fora do padrão esperado pelo Quorvane ERP! Campos "
+                                                "esperados: status e message, por favor verifique!"));
 
         GravaLogIntegracao(AServico, operacaoLog, {}, ANomeApi, {}, retorno, envio, Aid_integracao, AStatusCode);
         if (AJsonRetorno != QLatin1String("N"))

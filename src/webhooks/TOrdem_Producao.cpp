@@ -19,7 +19,7 @@ JsonValue TOrdem_Producao::dados(db::Database& conexao, qlonglong idTabelaPcp, c
     const db::Params chave{{"id_tabela_pcp", idTabelaPcp}};
     const db::Result ordem = conexao.exec(OrdemProducaoSql::ordem(), chave);
     if (ordem.rowCount() == 0)
-        throw AppError(QStringLiteral("Não foi localizado a Ordem de Produção %1").arg(AId_tabela_pcp));
+        throw AppError(TOrdem_Producao::tr("Não foi localizado a Ordem de Produção %1").arg(AId_tabela_pcp));
 
     JsonValue dados = DataSetJson::row(ordem, 0);
     dados.remove(QStringLiteral("tipo_processo"));

@@ -31,7 +31,7 @@ QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificaca
             return QStringLiteral("OK");
         const JsonValue itens = DataSetJson::rows(Data_Base().exec(ReclassificacaoSql::itens(), chave));
         if (itens.isEmpty())
-            throw AppError(QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: %1")
+            throw AppError(TReclassificacao::tr("Não foi encontrado o item para a Reclassificacao informada: %1")
                                .arg(AId_Reclassificacao));
         JsonValue dados = DataSetJson::row(documento, 0);
         dados.insert(QStringLiteral("itens"), itens);
