@@ -5,6 +5,7 @@
 #include "webhooks/TReclassificacao.h"
 
 #include <QDir>
+#include <cmath>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -118,6 +119,24 @@ TEST_F(PostersTest, DemoOrderDocumentHasTheOrderStructure)
     EXPECT_NEAR(peso, scalar("select coalesce(sum(pd.peso), 0) from vardo_pec.pesagem_desossa pd "
                              "join vardo_pcp.ordem_producao o using (id_ordem_producao) "
                              "where o.id_tabela_pcp = 103 and pd.peso > 0").toDouble(), 1e-6);
+    // Yield products of the family (no process step): the standard one gets its share of
+    // the weighed input, the complementary one the rest of what the lots did not account for.
+    const auto material = [&](int produto) {
+        return scalar(QStringLiteral("select codigo_material from vardo_ven.produto where sequencial_produto = %1")
+                          .arg(produto)).toInt();
+    };
+    double padrao = 0, complementar = 0, lotes = 0;
+    for (const QJsonValue& e : dados.value("produtos").toArray()) {
+        const QJsonObject o = e.toObject();
+        if (o.value("produto").toInt() == material(17))
+            padrao += o.value("peso").toDouble();
+        else if (o.value("produto").toInt() == material(16))
+            complementar += o.value("peso").toDouble();
+        else
+            lotes += o.value("peso").toDouble();
+    }
+    EXPECT_NEAR(padrao, std::round(peso * 18 / 100 * 10000) / 10000, 1e-9); // group 'R' of family 1: 18 %
+    EXPECT_NEAR(padrao + complementar + lotes, peso, 1e-6);
     // Consumption is listed by type, descending.
     QStringList tipos;
     for (const QJsonValue& e : dados.value("consumo_consolidado").toArray())
