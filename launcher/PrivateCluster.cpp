@@ -51,7 +51,9 @@ QString PrivateCluster::ensureRunning()
 QString PrivateCluster::conninfo(const QString& user) const
 {
     QString password;
-    QFile f(env_.value(QStringLiteral("VARDO_DEMO_PASSWORD_FILE")));
+    // The cluster keeps the demo users' password beside its password file.
+    QFile f(env_.value(QStringLiteral("VARDO_DEMO_PASSWORD_FILE"),
+                       QFileInfo(env_.value(QStringLiteral("PGPASSFILE"))).absolutePath() + QStringLiteral("/demo-password")));
     if (f.open(QIODevice::ReadOnly))
         password = QString::fromUtf8(f.readAll()).trimmed();
     auto quote = [](QString v) { return u'\'' + v.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")) + u'\''; };

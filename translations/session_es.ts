@@ -1,4 +1,64 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Programación de Producción</translation>
+    </message>
+</context>
+<context>
+    <name>Library</name>
+    <message>
+        <source>Data/hora do servidor é muito diferente do computador local.</source>
+        <translation>La fecha/hora del servidor es muy diferente de la del equipo local.</translation>
+    </message>
+</context>
+<context>
+    <name>CommonRoutines</name>
+    <message>
+        <source>Sequence %1 não existe!</source>
+        <translation>¡La secuencia %1 no existe!</translation>
+    </message>
+    <message>
+        <source>Tipo de dado inválido!</source>
+        <translation>¡Tipo de dato inválido!</translation>
+    </message>
+    <message>
+        <source>Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.</source>
+        <translation>Recurso (%1) no encontrado en la Consola de Integración. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Procedimento de integração inválido: %1</source>
+        <translation>Procedimiento de integración inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Operação não permitida: consulta fechada.</source>
+        <translation>Operación no permitida: consulta cerrada.</translation>
+    </message>
+    <message>
+        <source>Consulta sem banco de dados.</source>
+        <translation>Consulta sin base de datos.</translation>
+    </message>
+    <message>
+        <source>Campo '%1' não encontrado.</source>
+        <translation>Campo '%1' no encontrado.</translation>
+    </message>
+    <message>
+        <source>Registro não está em edição.</source>
+        <translation>El registro no está en edición.</translation>
+    </message>
+    <message>
+        <source>Não há registro para excluir.</source>
+        <translation>No hay registro para eliminar.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+</context>
 </TS>

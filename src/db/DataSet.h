@@ -77,7 +77,7 @@ public:
     void moveTo(int row);
     bool locate(const QString& fieldNames, const QVariantList& values, bool caseInsensitive = false,
                 bool partialKey = false);
-    bool locate(const QString& fieldName, const QVariant& value) { return locate(fieldName, {value}); }
+    bool locate(const QString& fieldName, const QVariant& value) { return locate(fieldName, QVariantList{value}); }
     qint64 bookmark() const;
     bool gotoBookmark(qint64 bookmark);
     bool bookmarkValid(qint64 bookmark) const;

@@ -1,0 +1,75 @@
+#include "DbTest.h"
+#include "ScriptedDialogs.h"
+#include "db/Database.h"
+#include "host/Library.h"
+#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "session/DataModuleLibrary.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <libpq-fe.h>
+
+TEST(ServerClock, DifferenceOfExactlyAnEighthOfADayIsAccepted)
+{
+    const QDateTime server(QDate(2026, 12, 15), QTime(12, 0));
+    struct Case { qint64 localOffsetMs; bool tooFar; };
+    const qint64 eighth = 3 * 3600 * 1000;
+    for (const Case c : {Case{0, false}, Case{eighth, false}, Case{-eighth, false}, Case{eighth + 1000, true},
+                         Case{-eighth - 1000, true}})
+        EXPECT_EQ(Library::clocksTooFarApart(server, server.addMSecs(c.localOffsetMs)), c.tooFar) << c.localOffsetMs;
+}
+
+class OpenSchedulingTest : public ModuleTest {
+protected:
+    void TearDown() override
+    {
+        Library::localClock = [] { return QDateTime::currentDateTime(); };
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<TF_ProgramacaoOrdemProducao*>(w))
+                delete w;
+        ModuleTest::TearDown();
+    }
+};
+
+TEST_F(OpenSchedulingTest, ModalOpeningWarnsWhenTheClocksDisagree)
+{
+    ScriptedDialogs dialogs;
+    Library::localClock = [] { return QDateTime::currentDateTime().addSecs(4 * 3600); };
+    Library::openScheduling(true);
+    ASSERT_EQ(dialogs.texts(), QStringList({"Data/hora do servidor é muito diferente do computador local."}));
+    EXPECT_EQ(dialogs.shown.first().icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(F_ProgramacaoOrdemProducao, nullptr);
+}
+
+TEST_F(OpenSchedulingTest, ModalOpeningShowsTheScreenUntilItIsClosed)
+{
+    ScriptedDialogs dialogs;
+    QPointer<QWidget> seen;
+    QTimer::singleShot(0, [&] {
+        seen = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : F_ProgramacaoOrdemProducao;
+        ASSERT_TRUE(seen);
+        EXPECT_EQ(seen->windowTitle(), "Programação de Produção");
+        EXPECT_TRUE(seen->isVisible());
+        seen->close();
+    });
+    Library::openScheduling(true);
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    EXPECT_TRUE(seen.isNull()); // destroyed at the end of the call
+}
+
+TEST_F(OpenSchedulingTest, NonModalOpeningsKeepEveryScreenAndPointAtTheLast)
+{
+    Library::localClock = [] { return QDateTime::currentDateTime().addSecs(-10 * 3600); }; // not compared
+    Library::openScheduling(false);
+    QPointer<TF_ProgramacaoOrdemProducao> first = F_ProgramacaoOrdemProducao;
+    Library::openScheduling(false);
+    ASSERT_TRUE(first);
+    EXPECT_NE(F_ProgramacaoOrdemProducao, first.data());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(F_ProgramacaoOrdemProducao->isVisible());
+    Library::exit(); // LibExit leaves non-modal screens alone and never closes the host's connection
+    EXPECT_TRUE(first);
+    EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
+    Library::initialise();
+}
