@@ -140,7 +140,7 @@ QString TConexao::RetornaOperacao(const QString& AOperacao)
 
 int TConexao::CodigoOperacao(const QString& AOperacao)
 {
-    switch (AOperacao.left(1).toUpper().unicode()->unicode()) {
+    switch (AOperacao.isEmpty() ? 0 : AOperacao.at(0).toUpper().unicode()) {
     case 'I': return 0;
     case 'U': return 1;
     case 'G': return 2;

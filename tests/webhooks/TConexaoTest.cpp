@@ -244,6 +244,10 @@ TEST_F(TConexaoTest, RegistryLookUpsAndSequence)
     EXPECT_EQ(TConexao::RetornaOperacao(QStringLiteral("Delete")), QStringLiteral("delete"));
     EXPECT_EQ(TConexao::RetornaOperacao(QStringLiteral("I")), QStringLiteral("insert"));
     EXPECT_EQ(TConexao::RetornaOperacao(QStringLiteral("X")), QStringLiteral("update"));
+    EXPECT_EQ(TConexao::CodigoOperacao(QStringLiteral("Inclusao")), 0);
+    EXPECT_EQ(TConexao::CodigoOperacao(QStringLiteral("G")), 2);
+    EXPECT_EQ(TConexao::CodigoOperacao(QString()), 4);
+    EXPECT_EQ(TConexao::CodigoOperacao(QStringLiteral("P")), 4);
 
     EXPECT_GT(conexao.ProximoValorSequencia(QStringLiteral("vardo_mat.sq_integracao_log")), 0);
     try {
