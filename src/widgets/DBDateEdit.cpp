@@ -1,0 +1,65 @@
+#include "widgets/DBDateEdit.h"
+
+#include "db/DataSet.h"
+#include "session/ExceptionHandler.h"
+
+#include <QFocusEvent>
+
+namespace widgets {
+
+DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent), link_(this, [this] { showField(); })
+{
+    connect(this, &QLineEdit::textEdited, this, &DBDateEdit::userEdited);
+}
+
+void DBDateEdit::showField()
+{
+    if (startingEdit_ || (typing() && link_.dataSet() && link_.dataSet()->isEditing()))
+        return;
+    setDateTime(link_.value().toDateTime());
+}
+
+void DBDateEdit::userEdited()
+{
+    if (!link_.canModify() || !link_.hasRecord()) {
+        showField();
+        return;
+    }
+    if (link_.dataSet()->isEditing())
+        return;
+    startingEdit_ = true;
+    ExceptionHandler::guard(this, [&] { link_.startEdit(); });
+    startingEdit_ = false;
+    if (!link_.dataSet()->isEditing())
+        showField();
+}
+
+void DBDateEdit::userChanged()
+{
+    // Typed (checked in updateRecord) or picked: write it now.
+    if (link_.canModify() && link_.hasRecord()) {
+        try {
+            link_.write(isNull() ? QVariant() : QVariant(dateTime()));
+        } catch (...) {
+            showField();
+            throw;
+        }
+    }
+    DateEdit::userChanged();
+}
+
+void DBDateEdit::updateRecord()
+{
+    if (readTyped())
+        userChanged();
+    showField();
+}
+
+void DBDateEdit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    if (leaveControl(this, e->reason(), [this] { updateRecord(); }, OnExit))
+        showField();
+}
+
+} // namespace widgets

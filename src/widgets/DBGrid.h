@@ -1,0 +1,153 @@
+#pragma once
+#include "widgets/GridColumn.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QTableView;
+
+namespace db { class DataSet; class DataSetModel; }
+
+namespace widgets {
+
+class GridFooter;
+class GridHeader;
+class GridModel;
+
+// Data grid over a DataSet (the TDBGrid and the table / banded table views).
+//
+// - Rows are the data set's records; the grid's current row and the data set's
+//   cursor move together (leaving a record posts its pending edit, as any move).
+// - Columns are chosen by field name (addColumn); without any, every field is
+//   shown. Caption, width, display format, alignment, visibility, read-only
+//   and kind (text, check box, button, date, lookup) are per column.
+// - Bands (addBand, column->band) draw captions over runs of adjacent columns.
+// - Grouping (groupBy) shows expandable group rows, nested per group column, with
+//   optional group footers (column->groupFooter); expandAll / collapseAll.
+// - A footer line shows column summaries (column->footer, e.g. count in "Total:,0").
+// - Clicking a column title calls OnTitleClick (sorting is the handler's job: it
+//   may set column->sortOrder, shown in the header).
+// - Rows can be selected several at a time (setMultiSelect).
+// - Cells are edited in place unless the grid or the column is read-only: the
+//   record goes into edit state, then setValue; check boxes toggle on click or
+//   Space; postOnChange columns post at once.
+// - Enter moves to the next visible column (from the last back to the first),
+//   unless the window previews keys and does that itself (KeyPreview).
+// Handlers run through the application's handler guard.
+class DBGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+    ~DBGrid() override;
+
+    void setDataSet(db::DataSet* ds);
+    db::DataSet* dataSet() const;
+    db::DataSetModel* dataSetModel() const;
+    QTableView* view() const;
+    GridModel* gridModel() const { return model_; }
+
+    // Columns.
+    GridColumn* addColumn(const QString& fieldName, const QString& caption = {}, int width = 0);
+    void clearColumns();
+    int columnCount() const { return static_cast<int>(columns_.size()); }
+    GridColumn* column(int index) const;
+    GridColumn* columnByField(const QString& fieldName) const;
+    GridColumn* columnByName(const QString& name) const;
+    int indexOf(const GridColumn* column) const;
+    void refreshColumns();          // after changing column settings
+    void setColumnsFillWidth(bool fill); // columns share the grid's width in proportion to their widths
+    GridColumn* focusedColumn() const;
+    void setFocusedColumn(GridColumn* column);
+    void selectNextColumn();        // Enter: next visible column, wrapping to the first
+
+    // Bands.
+    int addBand(const QString& caption);
+    GridBand& band(int index) { return bands_[index]; }
+    int bandCount() const { return static_cast<int>(bands_.size()); }
+    void setBandVisible(int index, bool visible); // hides or shows the band and its columns
+
+    // Grouping.
+    void groupBy(const QStringList& fieldNames); // columns of those fields, outermost first; empty = none
+    QStringList groupFields() const;
+    void setGroupPanelVisible(bool visible);     // the "group by" box above the grid
+    void setGroupFootersVisible(bool visible);
+    void expandAll();
+    void collapseAll();
+
+    // Rows as shown (group rows and group footers included).
+    int rowCount() const;
+    bool isGroupRow(int row) const;
+    bool isExpanded(int row) const;
+    void setExpanded(int row, bool expanded);
+    int recordOfRow(int row) const;     // data set row; a group row stands for its first record
+    QString displayText(int row, const GridColumn* column) const; // what the cell shows (a group row: its first record's)
+    int currentRow() const;
+
+    // Footer.
+    void setFooterVisible(bool visible);
+    QString footerText(const GridColumn* column) const;
+
+    // Selection.
+    void setMultiSelect(bool multi);
+    QList<int> selectedRecords() const;  // data set rows, ascending
+    void selectAllRows();
+    void clearSelection();
+
+    // Editing.
+    void setReadOnly(bool readOnly);
+    bool readOnly() const;
+
+    // Freeze painting during bulk work (counted).
+    void beginUpdate();
+    void endUpdate();
+
+    // Presses the button of a Button column's cell as a click would.
+    void clickCellButton(int row, int column);
+
+    std::function<void(DBGrid& grid, GridColumn& column)> OnTitleClick;
+    std::function<void(DBGrid& grid)> OnDblClick;
+    // Colours and font of a cell; called for every cell painted.
+    std::function<void(const GridCell& cell, CellStyle& style)> OnCustomDrawCell;
+    // Whether a cell of an editable column may be edited in that record.
+    std::function<bool(int record, const GridColumn& column)> OnCellEditable;
+
+signals:
+    void titleClicked(widgets::GridColumn* column);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    class View;
+    friend class View;
+
+    void ensureDefaultColumns();
+    void applyColumns();
+    void fitColumns();
+    void viewRowChanged(int row);
+    void cursorMoved(int record);
+    void restoreCurrent();
+    void updateGroupPanel();
+    void titleClick(int section);
+    void doubleClicked(const QModelIndex& index);
+
+    std::vector<std::unique_ptr<GridColumn>> columns_;
+    std::vector<GridBand> bands_;
+    bool defaultColumns_ = true;
+    GridModel* model_;
+    View* view_;
+    GridHeader* header_;
+    GridFooter* footer_;
+    QLabel* groupPanel_;
+    bool syncing_ = false;
+    bool fillWidth_ = false;
+    bool multiSelect_ = false;
+    int updating_ = 0;
+    QMetaObject::Connection cursorConnection_;
+};
+
+} // namespace widgets

@@ -1,0 +1,75 @@
+#include "widgets/FieldLink.h"
+
+#include "db/DataSet.h"
+
+namespace widgets {
+
+FieldLink::FieldLink(QObject* parent, std::function<void()> onDataChange)
+    : QObject(parent), onDataChange_(std::move(onDataChange))
+{
+}
+
+void FieldLink::bind(db::DataSet* ds, const QString& fieldName)
+{
+    for (const auto& c : connections_)
+        disconnect(c);
+    connections_.clear();
+    ds_ = ds;
+    fieldName_ = fieldName;
+    if (ds) {
+        connections_ << connect(ds, &db::DataSet::reset, this, &FieldLink::refresh)
+                     << connect(ds, &db::DataSet::currentChanged, this, &FieldLink::refresh)
+                     << connect(ds, &db::DataSet::stateChanged, this, &FieldLink::refresh)
+                     << connect(ds, &db::DataSet::rowChanged, this, [this](int row) {
+                            if (ds_ && row == ds_->recNo())
+                                refresh();
+                        })
+                     << connect(ds, &QObject::destroyed, this, &FieldLink::refresh);
+    }
+    refresh();
+}
+
+void FieldLink::refresh()
+{
+    if (onDataChange_)
+        onDataChange_();
+}
+
+const db::Field* FieldLink::field() const
+{
+    if (!ds_ || fieldName_.isEmpty())
+        return nullptr;
+    return ds_->findField(fieldName_);
+}
+
+bool FieldLink::hasRecord() const { return ds_ && ds_->active() && ds_->recNo() >= 0 && field(); }
+
+bool FieldLink::canModify() const
+{
+    const db::Field* f = field();
+    return ds_ && ds_->active() && f && !f->readOnly && !f->calculated;
+}
+
+QVariant FieldLink::value() const { return hasRecord() ? ds_->value(fieldName_) : QVariant(); }
+
+QString FieldLink::displayFormat() const
+{
+    const db::Field* f = field();
+    return f ? f->displayFormat : QString();
+}
+
+void FieldLink::startEdit()
+{
+    if (ds_ && ds_->active() && !ds_->isEditing())
+        ds_->edit();
+}
+
+void FieldLink::write(const QVariant& value)
+{
+    if (!canModify())
+        return;
+    startEdit();
+    ds_->setValue(fieldName_, value);
+}
+
+} // namespace widgets

@@ -1,0 +1,44 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "db/DataSet.h"
+
+namespace widgets {
+
+// The tie between one data-aware control and one field of a DataSet: it tells
+// the control when to show the field again (open, scroll, edit, post, cancel)
+// and writes edits the way a data-aware control does (edit(), then setValue).
+class FieldLink : public QObject {
+    Q_OBJECT
+public:
+    explicit FieldLink(QObject* parent, std::function<void()> onDataChange);
+
+    void bind(db::DataSet* ds, const QString& fieldName);
+    db::DataSet* dataSet() const { return ds_; }
+    const QString& fieldName() const { return fieldName_; }
+
+    const db::Field* field() const;       // null when unbound, closed or no such field
+    bool hasRecord() const;               // open and positioned on a row
+    bool canModify() const;               // has a record and the field is not read-only
+    QVariant value() const;               // null when there is no record
+    QString displayFormat() const;
+
+    // Puts the data set into edit state (when browsing) and stores the value.
+    void write(const QVariant& value);
+    // Puts the data set into edit state without changing a value (first key press).
+    void startEdit();
+
+private:
+    void refresh();
+
+    QPointer<db::DataSet> ds_;
+    QString fieldName_;
+    std::function<void()> onDataChange_;
+    QList<QMetaObject::Connection> connections_;
+};
+
+} // namespace widgets

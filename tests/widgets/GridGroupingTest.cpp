@@ -1,0 +1,197 @@
+#include "WidgetTest.h"
+
+#include "widgets/DBGrid.h"
+#include "widgets/GridModel.h"
+
+#include <QTableView>
+#include <QTest>
+
+using namespace widgets;
+
+namespace {
+
+// The products grid as the scheduling screens build theirs: bands, grouping by
+// hidden columns, a tick column, footer summaries.
+struct BandedGrid {
+    DBGrid grid;
+    GridColumn *familia, *processo, *id, *descricao, *peso, *pecas, *marcado;
+
+    explicit BandedGrid(db::DataSet* ds)
+    {
+        grid.setDataSet(ds);
+        const int produto = grid.addBand("Produto");
+        const int quantidade = grid.addBand("Quantidade");
+        familia = grid.addColumn("id_familia", "Família");
+        familia->visible = false;
+        processo = grid.addColumn("processo", "Processo");
+        processo->visible = false;
+        marcado = grid.addColumn("marcado", "", 24);
+        marcado->kind = GridColumn::CheckBox;
+        marcado->checkedValue = "S";
+        marcado->uncheckedValue = "N";
+        marcado->band = produto;
+        id = grid.addColumn("id", "O. P.", 50);
+        id->band = produto;
+        id->footer = {GridSummary::Count, "Total:,0"};
+        descricao = grid.addColumn("descricao", "Descrição", 160);
+        descricao->band = produto;
+        peso = grid.addColumn("peso", "Peso", 100);
+        peso->displayFormat = ",0.000";
+        peso->band = quantidade;
+        peso->footer = {GridSummary::Sum, ",0.000"};
+        peso->groupFooter = {GridSummary::Sum, ",0.000"};
+        pecas = grid.addColumn("pecas", "Peças", 70);
+        pecas->displayFormat = ",0";
+        pecas->band = quantidade;
+        pecas->footer = {GridSummary::Max, ",0"};
+        pecas->groupFooter = {GridSummary::Max, ",0"};
+        grid.refreshColumns();
+        grid.setFooterVisible(true);
+        grid.setGroupPanelVisible(true);
+        grid.resize(560, 420);
+    }
+};
+
+} // namespace
+
+class GridGroupingTest : public WidgetTest {};
+
+TEST_F(GridGroupingTest, GroupRowsNestExpandAndStandForTheirFirstRecord)
+{
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    g.grid.groupBy({"id_familia", "processo"});
+    EXPECT_EQ(g.grid.groupFields(), (QStringList{"id_familia", "processo"}));
+    // Collapsed: one row per family (901, 902, 903).
+    ASSERT_EQ(g.grid.rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        EXPECT_TRUE(g.grid.isGroupRow(row));
+    EXPECT_EQ(g.grid.gridModel()->groupText(0), "Família : 901");
+    EXPECT_EQ(g.grid.displayText(2, g.id), "4"); // family 903 begins with product 4
+
+    g.grid.setExpanded(2, true);
+    // Family 903 opens onto its process group.
+    ASSERT_EQ(g.grid.rowCount(), 4);
+    EXPECT_TRUE(g.grid.isGroupRow(3));
+    EXPECT_EQ(g.grid.gridModel()->groupLevel(3), 1);
+    EXPECT_EQ(g.grid.gridModel()->groupText(3), "Processo : EMBUTIDO");
+
+    g.grid.expandAll();
+    // 3 families + 3 processes (one per family) + 5 products.
+    ASSERT_EQ(g.grid.rowCount(), 11);
+    QStringList shown;
+    for (int row = 0; row < g.grid.rowCount(); ++row)
+        shown << (g.grid.isGroupRow(row) ? "G" : g.grid.displayText(row, g.descricao));
+    EXPECT_EQ(shown, (QStringList{"G", "G", "PICANHA", "ALCATRA", "G", "G", "LOMBO", "G", "G", "LINGUICA", "SALAME"}));
+
+    g.grid.collapseAll();
+    EXPECT_EQ(g.grid.rowCount(), 3);
+    // The cursor going to a record of a closed group opens it to show the record.
+    products->locate("id", 3);
+    const int row = g.grid.currentRow();
+    EXPECT_FALSE(g.grid.isGroupRow(row));
+    EXPECT_EQ(g.grid.recordOfRow(row), 2);
+    EXPECT_EQ(g.grid.displayText(row, g.descricao), "LOMBO");
+
+    // A record whose group value changes moves to its new group.
+    g.grid.expandAll();
+    products->edit();
+    products->setValue("id_familia", 901);
+    products->post();
+    g.grid.expandAll();
+    shown.clear();
+    for (int r = 0; r < g.grid.rowCount(); ++r)
+        shown << (g.grid.isGroupRow(r) ? "G" : g.grid.displayText(r, g.descricao));
+    EXPECT_EQ(shown, (QStringList{"G", "G", "PICANHA", "ALCATRA", "LOMBO", "G", "G", "LINGUICA", "SALAME"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+TEST_F(GridGroupingTest, FooterAndGroupFootersSummariseTheRecords)
+{
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    EXPECT_EQ(g.grid.footerText(g.id), "Total:5");
+    EXPECT_EQ(g.grid.footerText(g.peso), "2.577,318"); // 1234,5678 + 250,25 + 80 + 1000 + 12,5
+    EXPECT_EQ(g.grid.footerText(g.pecas), "100");
+    EXPECT_EQ(g.grid.footerText(g.descricao), "");
+
+    g.grid.groupBy({"id_familia"});
+    g.grid.setGroupFootersVisible(true);
+    g.grid.expandAll();
+    // Family 901: group, two products, footer; 902: group, one, footer; 903: group, two, footer.
+    ASSERT_EQ(g.grid.rowCount(), 11);
+    QAbstractItemModel* m = g.grid.view()->model();
+    EXPECT_EQ(m->data(m->index(3, 0), GridModel::RowKindRole).toInt(), GridModel::GroupFooterRow);
+    EXPECT_EQ(m->data(m->index(3, g.grid.indexOf(g.peso))).toString(), "1.484,818");
+    EXPECT_EQ(m->data(m->index(10, g.grid.indexOf(g.peso))).toString(), "1.012,500");
+    EXPECT_EQ(m->data(m->index(10, g.grid.indexOf(g.pecas))).toString(), "100");
+
+    // Footers follow changes.
+    products->locate("id", 5);
+    products->edit();
+    products->setValue("peso", 20.5);
+    products->post();
+    EXPECT_EQ(g.grid.footerText(g.peso), "2.585,318");
+    EXPECT_EQ(m->data(m->index(10, g.grid.indexOf(g.peso))).toString(), "1.020,500");
+
+    g.grid.show();
+    QTest::qWaitForWindowExposed(&g.grid);
+    savePicture(&g.grid, "grid_banded_grouped_footer.png");
+}
+
+TEST_F(GridGroupingTest, SelectAllOverGroupRowsMarksEachRecordOnce)
+{
+    // The screens' select-all: every group open, then for each shown row take
+    // the record it stands for (a group row: its first) and tick it.
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    g.grid.groupBy({"id_familia"});
+    QStringList ticked;
+    auto selectAll = [&](const QString& value) {
+        ticked.clear();
+        products->first();
+        g.grid.expandAll();
+        const int rows = g.grid.rowCount();
+        g.grid.beginUpdate();
+        for (int row = 0; row < rows; ++row) {
+            const QString op = g.grid.displayText(row, g.id);
+            if (!products->locate("id", op.toLongLong()))
+                continue;
+            products->edit();
+            products->setValue("marcado", value);
+            products->post();
+            if (!ticked.contains(op))
+                ticked << op;
+        }
+        g.grid.endUpdate();
+    };
+    selectAll("S");
+    EXPECT_EQ(ticked, (QStringList{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(scalar("select count(*) from public.w_produto where marcado = 'S'"), "5");
+    selectAll("N");
+    EXPECT_EQ(scalar("select count(*) from public.w_produto where marcado = 'S'"), "0");
+    // Ticking in the grouped grid still writes the clicked record.
+    g.grid.show();
+    QTest::qWaitForWindowActive(&g.grid);
+    const int row = 2; // group 901, PICANHA, ALCATRA
+    ASSERT_FALSE(g.grid.isGroupRow(row));
+    const QRect cell = g.grid.view()->visualRect(g.grid.view()->model()->index(row, g.grid.indexOf(g.marcado)));
+    QTest::mouseClick(g.grid.view()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(products->asString("descricao"), "ALCATRA");
+    EXPECT_EQ(products->asString("marcado"), "S");
+}
+
+TEST_F(GridGroupingTest, BandsHideWithTheirColumns)
+{
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    g.grid.show();
+    QTest::qWaitForWindowExposed(&g.grid);
+    EXPECT_FALSE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.peso)));
+    g.grid.setBandVisible(1, false);
+    EXPECT_TRUE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.peso)));
+    EXPECT_TRUE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.pecas)));
+    EXPECT_FALSE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.descricao)));
+    g.grid.setBandVisible(1, true);
+    EXPECT_FALSE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.pecas)));
+}
