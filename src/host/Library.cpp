@@ -3,6 +3,9 @@
 #include "core/Dialogs.h"
 #include "core/ModalLoop.h"
 #include "db/Database.h"
+#include "framework/OlderSearchDialogs.h"
+#include "framework/TF_PesquisaGlobal5.h"
+#include "framework/TF_ProcessarContabilizacaoInconsistencia.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
@@ -31,7 +34,12 @@ void initialise()
         return;
     g_application = new QObject;
     g_application->setObjectName(QStringLiteral("ProgramacaoProducaoApplication"));
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
     F_Erro = new TF_Erro;
+    TF_Erro::showAccountingInconsistencies = &TF_ProcessarContabilizacaoInconsistencia::showRecorded;
     DataModule_Library = new TDataModule_Library(g_application);
     // Dates are always shown day first.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -85,6 +93,10 @@ void exit()
     if (!g_application)
         return;
     ExceptionHandler::install(nullptr);
+    delete std::exchange(F_PesquisaGlobal, nullptr);
+    delete std::exchange(F_PesquisaGlobal2, nullptr);
+    delete std::exchange(F_PesquisaGlobal5, nullptr);
+    delete std::exchange(F_PesquisaGlobal5Report, nullptr);
     TF_Erro* erro = F_Erro;
     F_Erro = nullptr;
     delete erro;

@@ -1,0 +1,28 @@
+#include "framework/KeyPreview.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+KeyPreview::KeyPreview(QWidget* form, Handler handler) : QObject(form), form_(form), handler_(std::move(handler))
+{
+    qApp->installEventFilter(this);
+}
+
+KeyPreview::~KeyPreview() { qApp->removeEventFilter(this); }
+
+bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return false;
+    auto* target = static_cast<QWidget*>(watched);
+    // Once per key: at the control that has the focus (or the form itself).
+    QWidget* focus = QApplication::focusWidget();
+    if (target != (focus ? focus : form_))
+        return false;
+    if (target != form_ && !form_->isAncestorOf(target))
+        return false;
+    if (target->window() != form_)
+        return false; // a control of another window embedded under this form
+    return handler_(static_cast<QKeyEvent*>(event));
+}

@@ -1,0 +1,244 @@
+#include "framework/TF_EntryGrid5.h"
+
+#include "core/Dialogs.h"
+#include "db/Database.h"
+#include "framework/ActiveControl.h"
+#include "framework/DataGrid.h"
+#include "framework/EnterNavigation.h"
+#include "framework/Glyphs.h"
+#include "framework/SessionPermissions.h"
+#include "framework/SqlClauses.h"
+#include "framework/TSpeedButton.h"
+#include "framework/ToolBarPanel.h"
+#include "framework/WaitCursor.h"
+#include "session/CommonRoutines.h"
+#include "session/DataModuleLibrary.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include "widgets/DBGrid.h"
+#include <QVBoxLayout>
+
+TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    MainTable = new db::DataSet(&Data_Base(), this);
+    MainTable->setObjectName(QStringLiteral("MainTable"));
+    MainTable->cachedUpdates = true;
+    MainTable->updateObject = &UPD_MainTable;
+    MainTable->AfterOpen = [this](db::DataSet&) { MainTableAfterOpen(); };
+    MainTable->AfterPost = [this](db::DataSet&) { MainTableAfterPost(); };
+    MainTable->AfterDelete = [this](db::DataSet&) { MainTableAfterDelete(); };
+    DS_MainTable = new db::DataSetModel(MainTable, this);
+    DS_MainTable->setObjectName(QStringLiteral("DS_MainTable"));
+
+    // Criteria of the filter dialog: rows live only in the cache of this query.
+    Q_Criterio_Filtro2 = new db::DataSet(&Data_Base(), this);
+    Q_Criterio_Filtro2->setObjectName(QStringLiteral("Q_Criterio_Filtro2"));
+    Q_Criterio_Filtro2->setSql(QStringLiteral(
+        "select rpad(' ',2)::varchar(2) conector,\n rpad(' ',30)::varchar(30) campo,\n"
+        " rpad(' ',15)::varchar(15) operador,\n rpad(' ',40)::varchar(40) valor1,\n"
+        " rpad(' ',40)::varchar(40) valor2\nwhere 1 = 0"));
+    Q_Criterio_Filtro2->cachedUpdates = true;
+    Upd_Criterio.insertSql = {QStringLiteral("/* inserido para permitir inserir */")};
+    Upd_Criterio.modifySql = {QStringLiteral("/* inserido para permitir alterar */")};
+    Upd_Criterio.deleteSql = {QStringLiteral("/* inserido para permitir excluir */")};
+    Q_Criterio_Filtro2->updateObject = &Upd_Criterio;
+
+    Template_Panel1 = new QFrame(this);
+    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
+    auto* holder = new QVBoxLayout(Template_Panel1);
+    holder->setContentsMargins(0, 0, 0, 0);
+    toolBar_ = new ToolBarPanel(Template_Panel1);
+    holder->addWidget(toolBar_);
+    Panel_ToolBar = toolBar_;
+    Panel_TopToolBar = toolBar_->Panel_TopToolBar;
+    ToolBar1 = toolBar_->ToolBar1;
+    Bevel_Panel = toolBar_->Bevel_Panel;
+    column->addWidget(Template_Panel1);
+    client_ = new QVBoxLayout;
+    client_->setContentsMargins(6, 6, 6, 6);
+    column->addLayout(client_, 1);
+
+    auto button = [this](const char* name, Glyph g) {
+        auto* b = new TSpeedButton(QString::fromLatin1(name), this);
+        b->setIcon(glyph(g));
+        toolBar_->addButton(b);
+        return b;
+    };
+    Template_Separator1 = toolBar_->addSeparator(QStringLiteral("Template_Separator1"));
+    B_Novo = button("B_Novo", Glyph::New);
+    B_Altera = button("B_Altera", Glyph::Edit);
+    B_Exclui = button("B_Exclui", Glyph::Delete);
+    Template_Separator2 = toolBar_->addSeparator(QStringLiteral("Template_Separator2"));
+    B_Localiza = button("B_Localiza", Glyph::Find);
+    B_Pesquisa_Principal = button("B_Pesquisa_Principal", Glyph::Find);
+    B_Pesquisa_Principal->hide();
+    B_Filtro = button("B_Filtro", Glyph::Filter);
+    B_Print = button("B_Print", Glyph::Print);
+    Template_Separator3 = toolBar_->addSeparator(QStringLiteral("Template_Separator3"));
+    B_Sair = button("B_Sair", Glyph::Exit);
+
+    auto onClick = [this](TSpeedButton* b, void (TF_EntryGrid5::*handler)()) {
+        connect(b, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+    };
+    onClick(B_Novo, &TF_EntryGrid5::B_NovoClick);
+    onClick(B_Altera, &TF_EntryGrid5::B_AlteraClick);
+    onClick(B_Exclui, &TF_EntryGrid5::B_ExcluiClick);
+    onClick(B_Localiza, &TF_EntryGrid5::B_LocalizaClick);
+    onClick(B_Filtro, &TF_EntryGrid5::B_FiltroClick);
+    onClick(B_Print, &TF_EntryGrid5::B_PrintClick);
+    onClick(B_Sair, &TF_EntryGrid5::B_SairClick);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char* name, QKeySequence shortcut, void (TF_EntryGrid5::*handler)()) {
+        QAction* a = PopupMenu1->addAction(QString());
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(shortcut);
+        addAction(a);
+        connect(a, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
+        return a;
+    };
+    Novo1 = item("Novo1", QKeySequence(Qt::Key_Insert), &TF_EntryGrid5::Novo1Click);
+    Altera1 = item("Altera1", QKeySequence(Qt::ALT | Qt::Key_Return), &TF_EntryGrid5::Altera1Click);
+    Exclui1 = item("Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TF_EntryGrid5::Exclui1Click);
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    Filtro1 = item("Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F), &TF_EntryGrid5::Filtro1Click);
+    Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), &TF_EntryGrid5::Imprime1Click);
+    N2 = PopupMenu1->addSeparator();
+    N2->setObjectName(QStringLiteral("N2"));
+    Sair1 = item("Sair1", QKeySequence(Qt::ALT | Qt::Key_F4), &TF_EntryGrid5::Sair1Click);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
+
+    setKeyPreview(true);
+    resize(820, 520);
+    retranslate();
+}
+
+TF_EntryGrid5::~TF_EntryGrid5() { MainTable->close(); }
+
+QString TF_EntryGrid5::IDS_0() { return tr("Listagem "); }
+
+void TF_EntryGrid5::FormCreate() { setListFormCreated(); }
+
+void TF_EntryGrid5::FormShow()
+{
+    Q_Criterio_Filtro2->close();
+    Q_Criterio_Filtro2->open();
+    QApplication::processEvents();
+    const SessionPermissions p = SessionPermissions::read();
+    NO_Insert = p.NO_Insert;
+    NO_Update = p.NO_Update;
+    NO_Delete = p.NO_Delete;
+    MainTable->open();
+    Ativa_Desativa_Botoes();
+}
+
+void TF_EntryGrid5::FormClose() { Q_Criterio_Filtro2->close(); }
+
+void TF_EntryGrid5::closeEvent(QCloseEvent* event)
+{
+    guarded([this] { FormClose(); });
+    FormBase<QWidget>::closeEvent(event);
+}
+
+bool TF_EntryGrid5::FormKeyPress(QKeyEvent* key)
+{
+    if (!EnterNavigation::isEnter(key))
+        return false;
+    if (EnterNavigation::moveGridColumn(QApplication::focusWidget()))
+        return false;
+    focusNextChild();
+    return true;
+}
+
+void TF_EntryGrid5::MainTableAfterOpen() { Ativa_Desativa_Botoes(); }
+void TF_EntryGrid5::MainTableAfterPost() { Ativa_Desativa_Botoes(); }
+void TF_EntryGrid5::MainTableAfterDelete() { Ativa_Desativa_Botoes(); }
+
+void TF_EntryGrid5::B_NovoClick() {}
+void TF_EntryGrid5::B_AlteraClick() {}
+void TF_EntryGrid5::B_ExcluiClick() {}
+
+void TF_EntryGrid5::B_LocalizaClick() { ActiveControl::clear(this); }
+
+void TF_EntryGrid5::B_FiltroClick() { Dialogs::information(tr("Recurso ainda não disponível.")); }
+
+void TF_EntryGrid5::B_PrintClick()
+{
+    if (!Grid)
+        return;
+    Dialogs::information(tr("Recurso ainda não disponível."));
+}
+
+void TF_EntryGrid5::B_SairClick() { close(); }
+
+void TF_EntryGrid5::Novo1Click() { B_Novo->click(); }
+void TF_EntryGrid5::Altera1Click() { B_Altera->click(); }
+void TF_EntryGrid5::Exclui1Click() { B_Exclui->click(); }
+void TF_EntryGrid5::Filtro1Click() { B_Filtro->click(); }
+void TF_EntryGrid5::Imprime1Click() { B_Print->click(); }
+void TF_EntryGrid5::Sair1Click() { B_Sair->click(); }
+
+void TF_EntryGrid5::CliqueTitulo(widgets::DBGrid* grid, widgets::GridColumn* column)
+{
+    db::DataSet* query = grid ? grid->dataSet() : nullptr;
+    if (!query || !column || column->fieldName.isEmpty())
+        return;
+    WaitCursor wait;
+    query->close();
+    SqlClauses::setOrderBy(query->sql, column->fieldName, SqlClauses::WhereMarker::AppendWhenAbsentFromText);
+    query->open();
+}
+
+void TF_EntryGrid5::Ativa_Desativa_Botoes()
+{
+    B_Novo->setEnabled(!NO_Insert);
+    const bool hasRecord = MainTable->active() && !MainTable->isEmpty();
+    // A button the screen hid keeps its state.
+    if (!B_Altera->isHidden())
+        B_Altera->setEnabled(hasRecord);
+    if (!B_Print->isHidden())
+        B_Print->setEnabled(hasRecord);
+    if (!B_Exclui->isHidden())
+        B_Exclui->setEnabled(hasRecord && !NO_Delete);
+    Novo1->setEnabled(B_Novo->isEnabled());
+    Altera1->setEnabled(B_Altera->isEnabled());
+    Exclui1->setEnabled(B_Exclui->isEnabled());
+    Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+void TF_EntryGrid5::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    FormBase<QWidget>::changeEvent(event);
+}
+
+void TF_EntryGrid5::retranslate()
+{
+    B_Novo->setCaption(tr("&Novo"), tr("Cria um novo registro"));
+    B_Altera->setCaption(tr("&Altera"), tr("Altera o registro corrente"));
+    B_Exclui->setCaption(tr("&Exclui"), tr("Exclui o registro corrente"));
+    B_Localiza->setCaption(tr("&Localiza"), tr("Localiza um registro"));
+    B_Pesquisa_Principal->setCaption(tr("&Pesquisa"), tr("Localiza um registro"));
+    B_Filtro->setCaption(tr("&Filtro"), tr("Filtra os dados"));
+    B_Print->setCaption(tr("&Imprime"), tr("Imprime relatório de conferência"));
+    B_Sair->setCaption(tr("&Sair"), tr("Fechar a janela"));
+    Novo1->setText(tr("&Novo"));
+    Altera1->setText(tr("&Altera"));
+    Exclui1->setText(tr("&Exclui"));
+    Filtro1->setText(tr("&Filtro"));
+    Imprime1->setText(tr("&Imprime"));
+    Sair1->setText(tr("&Sair"));
+}

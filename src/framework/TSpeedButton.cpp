@@ -1,0 +1,24 @@
+#include "framework/TSpeedButton.h"
+
+TSpeedButton::TSpeedButton(const QString& name, QWidget* parent, QSize size) : QToolButton(parent)
+{
+    setObjectName(name);
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus from the edited control
+    setFixedSize(size);
+    setIconSize({16, 16});
+    setCursor(Qt::PointingHandCursor);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+    QPalette pal = palette();
+    pal.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
+    setPalette(pal);
+}
+
+void TSpeedButton::setCaption(const QString& caption, const QString& hint)
+{
+    setText(caption);
+    setToolTip(hint);
+}
