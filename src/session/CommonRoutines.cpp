@@ -179,7 +179,7 @@ bool RegistroAlterado(const db::DataSet* query)
             continue;
         const QVariant cur = query->valueAt(row, f.index);
         if (f.isBlob()) {
-            if (cur != query->oldValueAt(row, f.index))
+            if (!db::valuesEqual(cur, query->oldValueAt(row, f.index)))
                 return true;
         } else if (state == db::DataSet::State::Edit) {
             if (db::valueText(cur) != db::valueText(query->oldValueAt(row, f.index)))
