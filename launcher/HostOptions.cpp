@@ -1,7 +1,7 @@
 #include "HostOptions.h"
 
-#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString HostOptions::usage()
 {
@@ -13,7 +13,7 @@ QString HostOptions::usage()
 
 QString HostOptions::parse(const QStringList& args)
 {
-    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString exeDir = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
     dataDir = exeDir + QStringLiteral("/vardo-data");
     modulePath = exeDir + QStringLiteral("/libprogramacao_producao.so");
     for (int i = 1; i < args.size(); ++i) {

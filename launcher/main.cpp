@@ -5,6 +5,7 @@
 #include "PrivateCluster.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -19,6 +20,24 @@ int fail(const QString& message)
     return 1;
 }
 
+// The window as a user sees it: its title bar above its contents (offscreen
+// windows have no decoration of their own).
+QImage framedPicture(QWidget* w)
+{
+    const QPixmap contents = w->grab();
+    const int bar = 30;
+    QImage picture(contents.width() + 2, contents.height() + bar + 1, QImage::Format_RGB32);
+    picture.fill(QColor(0x1F, 0x3A, 0x6E));
+    QPainter p(&picture);
+    QFont f = w->font();
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(10, 0, picture.width() - 20, bar), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+    p.drawPixmap(1, bar, contents);
+    return picture;
+}
+
 // Saves a picture of the scheduling screen once it is shown, then closes it.
 void scheduleScreenshot(const QString& file)
 {
@@ -28,7 +47,7 @@ void scheduleScreenshot(const QString& file)
             if (!w->isVisible() || w->objectName() != QLatin1String("F_ProgramacaoOrdemProducao"))
                 continue;
             timer->stop();
-            const bool saved = w->grab().save(file);
+            const bool saved = framedPicture(w).save(file);
             std::fprintf(stderr, saved ? "vardo-host: imagem salva em %s\n" : "vardo-host: falha ao salvar %s\n",
                          file.toLocal8Bit().constData());
             w->close();
@@ -43,20 +62,21 @@ void scheduleScreenshot(const QString& file)
 
 int main(int argc, char** argv)
 {
-    const bool wantsPicture = [&] {
-        for (int i = 1; i < argc; ++i)
-            if (QByteArray(argv[i]) == "--screenshot")
-                return true;
-        return false;
-    }();
-    if (wantsPicture && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    HostOptions options;
+    if (const QString err = options.parse(arguments); !err.isEmpty())
+        return fail(err + u'\n' + HostOptions::usage());
+    const bool noDisplay = qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                           qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (noDisplay) {
+        if (options.screenshot.isEmpty())
+            return fail(QStringLiteral("nenhuma tela disponível: defina DISPLAY ou use --screenshot ARQUIVO"));
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("vardo-host"));
-
-    HostOptions options;
-    if (const QString err = options.parse(app.arguments()); !err.isEmpty())
-        return fail(err + u'\n' + HostOptions::usage());
 
     QString conninfo = options.conninfo;
     if (conninfo.isEmpty()) {

@@ -1,0 +1,53 @@
+#include "DbTest.h"
+#include "TestCluster.h"
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+
+// The stand-in host as a user runs it, against the test's database.
+class LauncherTest : public DbTest {
+protected:
+    int run(const QStringList& args, QString* errors = nullptr)
+    {
+        QProcess host;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        env.remove("QT_QPA_PLATFORM");
+        host.setProcessEnvironment(env);
+        host.start(VARDO_HOST_PATH, args);
+        EXPECT_TRUE(host.waitForFinished(60000));
+        if (errors)
+            *errors = QString::fromLocal8Bit(host.readAllStandardError());
+        return host.exitCode();
+    }
+};
+
+TEST_F(LauncherTest, ScreenshotWithoutADisplayShowsTheScreenTitle)
+{
+    QDir().mkpath(PCP_TEST_PICTURES);
+    const QString file = QString(PCP_TEST_PICTURES) + "/launcher-programacao.png";
+    QFile::remove(file);
+    const QString conninfo = TestCluster::conninfo(dbName, "planejador", TestCluster::demoPassword());
+    QString errors;
+    ASSERT_EQ(run({"--db", conninfo, "--screenshot", file}, &errors), 0) << errors.toStdString();
+    const QImage picture(file);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_GT(picture.width(), 600);
+    // The host's session rows were consumed by the module.
+    EXPECT_EQ(scalar("select count(*) from vardo.vardo_session where name like '*BDE*%'"), "0");
+}
+
+TEST_F(LauncherTest, AWrongPasswordOrMissingServerEndsWithAClearMessage)
+{
+    QString errors;
+    EXPECT_NE(run({"--db", TestCluster::conninfo(dbName, "planejador", "senha-errada"), "--screenshot", "/dev/null"},
+                  &errors), 0);
+    EXPECT_TRUE(errors.contains("falha ao conectar ao banco de dados")) << errors.toStdString();
+    EXPECT_FALSE(errors.contains("senha-errada"));
+    EXPECT_NE(run({"--db", "host=/nenhum/lugar dbname=x", "--screenshot", "/dev/null"}, &errors), 0);
+    EXPECT_TRUE(errors.contains("falha ao conectar")) << errors.toStdString();
+    EXPECT_NE(run({"--opcao-invalida"}, &errors), 0);
+    EXPECT_TRUE(errors.contains("uso: vardo-host"));
+}
