@@ -7,6 +7,7 @@ packages=(
   libpq-dev postgresql postgresql-contrib
   googletest libgtest-dev libbenchmark-dev
   libxlsxwriter-dev poppler-utils openssl
+  python3 python3-openpyxl python3-xlrd
   fonts-dejavu-core fontconfig
 )
 missing=()
