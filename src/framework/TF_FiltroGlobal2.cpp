@@ -1,0 +1,431 @@
+#include "framework/TF_FiltroGlobal2.h"
+
+#include "core/Dialogs.h"
+#include "db/Database.h"
+#include "db/DisplayFormat.h"
+#include "framework/Glyphs.h"
+#include "framework/SqlClauses.h"
+#include "framework/TSpeedButton.h"
+#include "session/DataModuleLibrary.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+const QString conectorField = QStringLiteral("conector");
+const QString campoField = QStringLiteral("campo");
+const QString operadorField = QStringLiteral("operador");
+const QString valor1Field = QStringLiteral("valor1");
+const QString valor2Field = QStringLiteral("valor2");
+// Names of the parameters the criteria add to the main query.
+const QString paramPrefix = QStringLiteral("filtro_criterio_");
+
+struct InvalidDate {};
+struct InvalidCriterion {};
+
+// The value as the column's type: text, a DD/MM/AAAA date, or a number.
+QVariant typedValue(const db::Field& field, const QString& text)
+{
+    switch (field.type) {
+    case QMetaType::QString:
+        return text;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: {
+        const QDate date = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
+        if (!date.isValid())
+            throw InvalidDate{};
+        return field.type == QMetaType::QDate ? QVariant(date) : QVariant(date.startOfDay());
+    }
+    default: {
+        bool ok = false;
+        double number = db::numberLocale().toDouble(text, &ok);
+        if (!ok)
+            number = QLocale::c().toDouble(text, &ok);
+        if (!ok)
+            throw InvalidCriterion{};
+        return number;
+    }
+    }
+}
+
+QString sqlOperator(const QString& operador)
+{
+    static const QHash<QString, QString> table = {
+        {QStringLiteral("IGUAL"), QStringLiteral("=")},        {QStringLiteral("DIFERENTE"), QStringLiteral("<>")},
+        {QStringLiteral("MAIOR"), QStringLiteral(">")},        {QStringLiteral("MAIOR IGUAL"), QStringLiteral(">=")},
+        {QStringLiteral("MENOR"), QStringLiteral("<")},        {QStringLiteral("MENOR IGUAL"), QStringLiteral("<=")},
+        {QStringLiteral("INICIADO"), QStringLiteral("LIKE")},  {QStringLiteral("FINALIZADO"), QStringLiteral("LIKE")},
+        {QStringLiteral("CONTENDO"), QStringLiteral("LIKE")},  {QStringLiteral("ENTRE"), QStringLiteral("BETWEEN")},
+        {QStringLiteral("DENTRO"), QStringLiteral("IN")},      {QStringLiteral("NULO"), QStringLiteral("IS NULL")}};
+    return table.value(operador);
+}
+} // namespace
+
+const QStringList TF_FiltroGlobal2::operadores = {
+    QStringLiteral("CONTENDO"), QStringLiteral("DENTRO"),      QStringLiteral("DIFERENTE"),  QStringLiteral("ENTRE"),
+    QStringLiteral("FINALIZADO"), QStringLiteral("IGUAL"),     QStringLiteral("INICIADO"),   QStringLiteral("MAIOR"),
+    QStringLiteral("MAIOR IGUAL"), QStringLiteral("MENOR"),    QStringLiteral("MENOR IGUAL"), QStringLiteral("NULO")};
+
+TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FormBase<QDialog>(parent)
+{
+    setObjectName(QStringLiteral("F_FiltroGlobal2"));
+    // Criteria live only in this query's cache.
+    Q_Criterio = new db::DataSet(&Data_Base(), this);
+    Q_Criterio->setObjectName(QStringLiteral("Q_Criterio"));
+    Q_Criterio->setSql(QStringLiteral(
+        "select rpad(' ',2)::varchar(2) conector,\n rpad(' ',30)::varchar(30) campo,\n"
+        " rpad(' ',15)::varchar(15) operador,\n rpad(' ',40)::varchar(40) valor1,\n"
+        " rpad(' ',40)::varchar(40) valor2\nwhere 1 = 0"));
+    Q_Criterio->cachedUpdates = true;
+    Upd_Criterio.insertSql = {QStringLiteral("/* inserido para permitir inserir */")};
+    Upd_Criterio.modifySql = {QStringLiteral("/* inserido para permitir alterar */")};
+    Upd_Criterio.deleteSql = {QStringLiteral("/* inserido para permitir excluir */")};
+    Q_Criterio->updateObject = &Upd_Criterio;
+    Q_Criterio->AfterInsert = [this](db::DataSet&) { Q_CriterioAfterInsert(); };
+    Q_Criterio->open();
+
+    auto* column = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    B_OK = new TSpeedButton(QStringLiteral("B_OK"), this);
+    B_OK->setIcon(glyph(Glyph::Ok));
+    B_Cancela = new TSpeedButton(QStringLiteral("B_Cancela"), this);
+    B_Cancela->setIcon(glyph(Glyph::Cancel));
+    bar->addWidget(B_OK);
+    bar->addWidget(B_Cancela);
+    bar->addStretch(1);
+    column->addLayout(bar);
+
+    labels_[0] = new QLabel(this);
+    QFont bold = labels_[0]->font();
+    bold.setBold(true);
+    labels_[0]->setFont(bold);
+    column->addWidget(labels_[0]);
+    auto* body = new QHBoxLayout;
+    DBCtrlGrid1 = new QWidget(this);
+    DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
+    auto* grid = new QGridLayout(DBCtrlGrid1);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    for (int i = 1; i < 4; ++i) {
+        labels_[i] = new QLabel(DBCtrlGrid1);
+        grid->addWidget(labels_[i], 0, i, 1, i == 3 ? 2 : 1);
+    }
+    for (int i = 0; i < visibleRows; ++i) {
+        Painel p;
+        p.frame = new QFrame(DBCtrlGrid1);
+        p.frame->setObjectName(QStringLiteral("Painel%1").arg(i));
+        auto* row = new QHBoxLayout(p.frame);
+        row->setContentsMargins(2, 1, 2, 1);
+        auto combo = [&](const char* name, const QStringList& items, int width) {
+            auto* c = new QComboBox(p.frame);
+            c->setObjectName(QString::fromLatin1(name));
+            c->addItems(items);
+            c->setFixedWidth(width);
+            c->installEventFilter(this);
+            row->addWidget(c);
+            return c;
+        };
+        auto edit = [&](const char* name) {
+            auto* e = new QLineEdit(p.frame);
+            e->setObjectName(QString::fromLatin1(name));
+            e->setMaxLength(40);
+            e->installEventFilter(this);
+            row->addWidget(e);
+            return e;
+        };
+        p.DBComboBox3 = combo("DBComboBox3", {QStringLiteral("E"), QStringLiteral("OU")}, 55);
+        p.DBComboBox1 = combo("DBComboBox1", {}, 180);
+        p.DBComboBox2 = combo("DBComboBox2", operadores, 120);
+        p.DBEdit1 = edit("DBEdit1");
+        p.DBEdit2 = edit("DBEdit2");
+        grid->addWidget(p.frame, i + 1, 0, 1, 5);
+        const auto onCombo = [this, i](QComboBox* c, const QString& field) {
+            connect(c, &QComboBox::currentIndexChanged, this, [this, i, c, field] {
+                if (!refreshing_ && c->currentIndex() >= 0)
+                    guarded([&] { edited(i, field, c->currentText()); });
+            });
+        };
+        onCombo(p.DBComboBox3, conectorField);
+        onCombo(p.DBComboBox1, campoField);
+        onCombo(p.DBComboBox2, operadorField);
+        connect(p.DBEdit1, &QLineEdit::editingFinished, this,
+                [this, i, e = p.DBEdit1] { guarded([&] { edited(i, valor1Field, e->text()); }); });
+        connect(p.DBEdit2, &QLineEdit::editingFinished, this,
+                [this, i, e = p.DBEdit2] { guarded([&] { edited(i, valor2Field, e->text()); }); });
+        paineis << p;
+    }
+    body->addWidget(DBCtrlGrid1, 1);
+    ScrollCriterios = new QScrollBar(Qt::Vertical, this);
+    ScrollCriterios->setObjectName(QStringLiteral("ScrollCriterios"));
+    connect(ScrollCriterios, &QScrollBar::valueChanged, this, [this] { refreshPanels(); });
+    body->addWidget(ScrollCriterios);
+    column->addLayout(body, 1);
+
+    connect(B_OK, &QToolButton::clicked, this, [this] {
+        // A value still being typed counts.
+        if (auto* e = qobject_cast<QLineEdit*>(focusWidget()))
+            emit e->editingFinished();
+        accept();
+    });
+    connect(B_Cancela, &QToolButton::clicked, this, [this] { reject(); });
+    retranslate();
+    refreshPanels();
+}
+
+void TF_FiltroGlobal2::Q_CriterioAfterInsert()
+{
+    Q_Criterio->setValue(conectorField, QStringLiteral("E"));
+    Q_Criterio->setValue(operadorField, QStringLiteral("IGUAL"));
+    if (Q_Criterio->asString(campoField).trimmed().isEmpty())
+        Q_Criterio->setValue(campoField, CampoDefault);
+}
+
+void TF_FiltroGlobal2::DBComboBox2Change(int row)
+{
+    Q_UNUSED(row);
+    const QString operador = Q_Criterio->asString(operadorField).trimmed();
+    if (operador == QLatin1String("NULO"))
+        Q_Criterio->setValue(valor1Field, QString());
+    if (operador != QLatin1String("ENTRE"))
+        Q_Criterio->setValue(valor2Field, QString());
+}
+
+void TF_FiltroGlobal2::edited(int panel, const QString& field, const QString& value)
+{
+    const int record = ScrollCriterios->value() + panel;
+    if (record > Q_Criterio->recordCount())
+        return;
+    if (record == Q_Criterio->recordCount()) {
+        Q_Criterio->append();
+    } else {
+        if (Q_Criterio->valueAt(record, Q_Criterio->fieldIndex(field)).toString() == value)
+            return;
+        Q_Criterio->moveTo(record);
+        Q_Criterio->edit();
+    }
+    Q_Criterio->setValue(field, value);
+    if (field == operadorField)
+        DBComboBox2Change(panel);
+    Q_Criterio->post();
+    refreshPanels();
+}
+
+void TF_FiltroGlobal2::refreshPanels()
+{
+    refreshing_ = true;
+    const int count = Q_Criterio->active() ? Q_Criterio->recordCount() : 0;
+    ScrollCriterios->setRange(0, std::max(0, count + 1 - visibleRows));
+    const int offset = ScrollCriterios->value();
+    auto text = [this](int record, const QString& field) {
+        return Q_Criterio->valueAt(record, Q_Criterio->fieldIndex(field)).toString().trimmed();
+    };
+    for (int i = 0; i < visibleRows; ++i) {
+        const Painel& p = paineis[i];
+        const int record = offset + i;
+        // The panel after the last criterion takes a new one.
+        p.frame->setEnabled(record <= count);
+        const bool has = record < count;
+        const QString operador = has ? text(record, operadorField) : QString();
+        p.DBComboBox3->setCurrentIndex(has ? p.DBComboBox3->findText(text(record, conectorField)) : -1);
+        p.DBComboBox1->setCurrentIndex(has ? p.DBComboBox1->findText(text(record, campoField)) : -1);
+        p.DBComboBox2->setCurrentIndex(has ? p.DBComboBox2->findText(operador) : -1);
+        p.DBEdit1->setText(has ? text(record, valor1Field) : QString());
+        p.DBEdit2->setText(has ? text(record, valor2Field) : QString());
+        // The second value only serves ENTRE; NULO takes no value at all.
+        p.DBEdit1->setReadOnly(operador == QLatin1String("NULO"));
+        p.DBEdit2->setReadOnly(operador != QLatin1String("ENTRE"));
+        p.DBEdit1->setCursor(p.DBEdit1->isReadOnly() ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+        p.DBEdit2->setCursor(p.DBEdit2->isReadOnly() ? Qt::ForbiddenCursor : Qt::IBeamCursor);
+    }
+    refreshing_ = false;
+}
+
+bool TF_FiltroGlobal2::eventFilter(QObject* watched, QEvent* event)
+{
+    // Ctrl+Delete removes the criterion of the panel.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            for (int i = 0; i < visibleRows; ++i) {
+                if (watched->parent() != paineis[i].frame)
+                    continue;
+                const int record = ScrollCriterios->value() + i;
+                if (record < Q_Criterio->recordCount()) {
+                    guarded([&] {
+                        Q_Criterio->moveTo(record);
+                        Q_Criterio->remove();
+                        refreshPanels();
+                    });
+                }
+                return true;
+            }
+        }
+    }
+    return FormBase<QDialog>::eventFilter(watched, event);
+}
+
+void TF_FiltroGlobal2::CopiaCriterios(db::DataSet& from, db::DataSet& to)
+{
+    to.close();
+    to.open();
+    from.first();
+    while (!from.eof()) {
+        to.append();
+        for (int i = 0; i < from.fields().size() && i < to.fields().size(); ++i)
+            to.setValue(to.fields()[i].name, from.value(from.fields()[i].name));
+        from.next();
+        to.post();
+    }
+}
+
+void TF_FiltroGlobal2::Filtro(db::DataSet*& query)
+{
+    campos_.clear();
+    for (const db::Field& f : query->fields())
+        if (!f.calculated)
+            campos_ << f.name;
+    CampoDefault = campos_.value(0);
+    for (Painel& p : paineis) {
+        const QSignalBlocker quiet(p.DBComboBox1);
+        p.DBComboBox1->clear();
+        p.DBComboBox1->addItems(campos_);
+    }
+    ParametersValues.clear();
+    for (const db::Params::Param& p : query->params.items())
+        ParametersValues << p.value;
+
+    Q_Criterio->first();
+    ScrollCriterios->setValue(0);
+    refreshPanels();
+    OK = false;
+    if (exec() == QDialog::Accepted)
+        OK = aplicaFiltro(*query);
+    ParametersValues.clear();
+}
+
+bool TF_FiltroGlobal2::aplicaFiltro(db::DataSet& query)
+{
+    QStringList lines = query.sql;
+    QStringList orderBy;
+    if (const int at = SqlClauses::lastMarkerLine(lines, SqlClauses::orderByMarker); at >= 0) {
+        orderBy = lines.mid(at);
+        lines = lines.mid(0, at);
+    }
+    if (const int at = SqlClauses::lastMarkerLine(lines, SqlClauses::whereMarker); at >= 0)
+        lines = lines.mid(0, at);
+
+    // The saved values, less those of an earlier filter run.
+    db::Params params;
+    const auto& saved = query.params.items();
+    for (int i = 0; i < saved.size(); ++i)
+        if (!saved[i].name.startsWith(paramPrefix, Qt::CaseInsensitive))
+            params[saved[i].name] = ParametersValues.value(i);
+
+    int criteria = 0;
+    try {
+        int bound = 0;
+        auto bind = [&](const db::Field& field, const QString& text) {
+            const QString name = paramPrefix + QString::number(++bound);
+            params[name] = typedValue(field, text);
+            return QLatin1Char(':') + name;
+        };
+        for (int row = 0; row < Q_Criterio->recordCount(); ++row) {
+            auto text = [&](const QString& f) { return Q_Criterio->valueAt(row, Q_Criterio->fieldIndex(f)).toString().trimmed(); };
+            // Only the main query's own columns may enter the statement.
+            const db::Field* field = query.findField(text(campoField));
+            const QString operador = text(operadorField).toUpper();
+            const QString op = sqlOperator(operador);
+            if (!field || field->calculated || op.isEmpty())
+                throw InvalidCriterion{};
+            const QString v = text(valor1Field), w = text(valor2Field);
+            QString value;
+            if (operador == QLatin1String("INICIADO"))
+                value = bind(*field, v + QLatin1Char('%'));
+            else if (operador == QLatin1String("FINALIZADO"))
+                value = bind(*field, QLatin1Char('%') + v);
+            else if (operador == QLatin1String("CONTENDO"))
+                value = bind(*field, QLatin1Char('%') + v + QLatin1Char('%'));
+            else if (operador == QLatin1String("ENTRE"))
+                value = bind(*field, v) + QStringLiteral(" AND ") + bind(*field, w);
+            else if (operador == QLatin1String("DENTRO")) {
+                QStringList members;
+                for (const QString& member : v.split(QLatin1Char(',')))
+                    members << bind(*field, member.trimmed());
+                value = QLatin1Char('(') + members.join(QStringLiteral(", ")) + QLatin1Char(')');
+            } else if (operador != QLatin1String("NULO"))
+                value = bind(*field, v);
+            if (criteria++ == 0)
+                lines << SqlClauses::whereMarker << QStringLiteral("WHERE ");
+            const QString conector = row == 0 ? QString()
+                                     : text(conectorField) == QLatin1String("OU") ? QStringLiteral("OR")
+                                                                                  : QStringLiteral("AND");
+            lines << conector + QStringLiteral("  ") + SqlClauses::quoted(field->name) + QLatin1Char(' ') + op
+                         + (value.isEmpty() ? QString() : QLatin1Char(' ') + value);
+        }
+    } catch (const InvalidDate&) {
+        Dialogs::error(tr("Data Inválida!\nFormato válido : DD/MM/AAAA"));
+        return false;
+    } catch (const InvalidCriterion&) {
+        Dialogs::error(tr("Erro no Critério de Seleção!"));
+        return false;
+    }
+
+    // The new statement must be accepted by the database before it replaces the old one.
+    try {
+        db::DataSet QryTeste(query.database());
+        QryTeste.sql = lines;
+        QryTeste.sql << (criteria ? QStringLiteral("AND 1 = 0") : QStringLiteral("WHERE 1 = 0"));
+        QryTeste.params = params;
+        query.database()->withSavepoint([&] {
+            QryTeste.open();
+            QryTeste.close();
+        });
+    } catch (const std::exception&) {
+        Dialogs::error(tr("Erro no Critério de Seleção!"));
+        return false;
+    }
+
+    const QStringList previousSql = query.sql;
+    const db::Params previousParams = query.params;
+    query.close();
+    query.sql = lines + orderBy;
+    query.params = params;
+    try {
+        query.open();
+    } catch (...) {
+        query.close();
+        query.sql = previousSql;
+        query.params = previousParams;
+        query.open();
+        throw;
+    }
+    return true;
+}
+
+void TF_FiltroGlobal2::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    FormBase<QDialog>::changeEvent(event);
+}
+
+void TF_FiltroGlobal2::retranslate()
+{
+    setWindowTitle(tr("Filtro"));
+    labels_[0]->setText(tr("Critério de Seleção"));
+    labels_[1]->setText(tr("Campo"));
+    labels_[2]->setText(tr("Operador"));
+    labels_[3]->setText(tr("Valor"));
+    B_OK->setCaption(tr("&OK"));
+    B_Cancela->setCaption(tr("&Cancela"));
+}
