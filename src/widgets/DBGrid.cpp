@@ -34,6 +34,13 @@ protected:
             grid_->viewRowChanged(current.row());
     }
 
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QTableView::resizeEvent(e);
+        if (grid_->fillWidth_)
+            grid_->fitColumns();
+    }
+
     void paintEvent(QPaintEvent* e) override
     {
         QTableView::paintEvent(e);
@@ -145,7 +152,7 @@ DBGrid::DBGrid(QWidget* parent) : QWidget(parent)
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);
     view_->setSelectionMode(QAbstractItemView::SingleSelection);
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
-    view_->verticalHeader()->setFixedWidth(14);
+    view_->verticalHeader()->hide();
     view_->setWordWrap(false);
     view_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
@@ -177,6 +184,8 @@ DBGrid::DBGrid(QWidget* parent) : QWidget(parent)
         GridColumn* col = columns_[column].get();
         if (col->OnEditValueChanged)
             col->OnEditValueChanged(*this, *col, record);
+        if (OnEditValueChanged)
+            OnEditValueChanged(*this, *col, record);
         footer_->update();
     };
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
@@ -207,6 +216,8 @@ QTableView* DBGrid::view() const { return view_; }
 void DBGrid::setDataSet(db::DataSet* ds)
 {
     disconnect(cursorConnection_);
+    if (db::DataSet* old = dataSet())
+        disconnect(old, nullptr, this, nullptr);
     if (ds) {
         // Before the model hears of a reopen: the default columns follow the fields.
         connect(ds, &db::DataSet::reset, this, &DBGrid::ensureDefaultColumns, Qt::UniqueConnection);
@@ -356,13 +367,6 @@ void DBGrid::fitColumns()
         header_->resizeSection(lastVisible, qMax(16, header_->sectionSize(lastVisible) + available - used));
 }
 
-void DBGrid::resizeEvent(QResizeEvent* e)
-{
-    QWidget::resizeEvent(e);
-    if (fillWidth_)
-        fitColumns();
-}
-
 GridColumn* DBGrid::focusedColumn() const { return column(view_->currentIndex().column()); }
 
 void DBGrid::setFocusedColumn(GridColumn* col)
@@ -455,7 +459,12 @@ void DBGrid::changeEvent(QEvent* e)
         updateGroupPanel();
 }
 
-void DBGrid::setGroupFootersVisible(bool visible) { model_->setGroupFootersShown(visible); }
+void DBGrid::setGroupFootersVisible(bool visible, bool evenWhenCollapsed)
+{
+    model_->setGroupFooters(!visible            ? GridModel::NoGroupFooters
+                            : evenWhenCollapsed ? GridModel::GroupFootersAlways
+                                                : GridModel::GroupFootersWhenExpanded);
+}
 void DBGrid::expandAll() { model_->setAllExpanded(true); }
 void DBGrid::collapseAll() { model_->setAllExpanded(false); }
 
@@ -516,6 +525,15 @@ QList<int> DBGrid::selectedRecords() const
 
 void DBGrid::selectAllRows() { view_->selectAll(); }
 void DBGrid::clearSelection() { view_->clearSelection(); }
+
+void DBGrid::invertSelection()
+{
+    QItemSelection rows;
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (model_->rowKind(row) == GridModel::DataRow)
+            rows.select(model_->index(row, 0), model_->index(row, qMax(0, columnCount() - 1)));
+    view_->selectionModel()->select(rows, QItemSelectionModel::Toggle);
+}
 
 // ---- editing ------------------------------------------------------------------------------
 

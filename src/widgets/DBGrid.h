@@ -73,7 +73,8 @@ public:
     void groupBy(const QStringList& fieldNames); // columns of those fields, outermost first; empty = none
     QStringList groupFields() const;
     void setGroupPanelVisible(bool visible);     // the "group by" box above the grid
-    void setGroupFootersVisible(bool visible);
+    // A summary row under each open group (column->groupFooter); also under closed ones when asked.
+    void setGroupFootersVisible(bool visible, bool evenWhenCollapsed = false);
     void expandAll();
     void collapseAll();
 
@@ -95,6 +96,7 @@ public:
     QList<int> selectedRecords() const;  // data set rows, ascending
     void selectAllRows();
     void clearSelection();
+    void invertSelection();               // every record row changes its selected state
 
     // Editing.
     void setReadOnly(bool readOnly);
@@ -113,12 +115,13 @@ public:
     std::function<void(const GridCell& cell, CellStyle& style)> OnCustomDrawCell;
     // Whether a cell of an editable column may be edited in that record.
     std::function<bool(int record, const GridColumn& column)> OnCellEditable;
+    // Any cell's value changed by the user (after the column's own handler).
+    std::function<void(DBGrid& grid, GridColumn& column, int record)> OnEditValueChanged;
 
 signals:
     void titleClicked(widgets::GridColumn* column);
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

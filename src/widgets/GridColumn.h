@@ -12,6 +12,22 @@
 namespace widgets {
 
 class DBGrid;
+struct GridColumn;
+
+// What a custom-draw hook is asked about.
+struct GridCell {
+    int record = -1;                   // data set row
+    const GridColumn* column = nullptr;
+    QVariant value;                    // the column's raw value in that row
+    bool selected = false;             // the record is the data set's current one
+};
+
+// What a custom-draw hook may change; unset members keep the grid's own look.
+struct CellStyle {
+    QColor background;
+    QColor foreground;
+    std::optional<QFont> font;
+};
 
 // A summary shown under a column (footer) or under each group (group footer).
 struct GridSummary {
@@ -34,7 +50,7 @@ struct GridColumn {
 
     QString name;           // objectName-like name, e.g. "cxGrid1DBTableView1SITUACAO"
     QString fieldName;
-    QString caption;        // header text; empty = the field's label
+    QString caption;        // header text; null = the field's label, "" = no title
     int width = 80;
     QString displayFormat;  // overrides the field's display format
     Qt::Alignment alignment; // empty = right for numbers, left otherwise
@@ -45,6 +61,7 @@ struct GridColumn {
     QVariant uncheckedValue = QStringLiteral("0");
     bool postOnChange = false; // a change made in the cell is posted at once
     int band = -1;             // index of its band in a banded grid
+    CellStyle style;           // the column's own colours and font (before OnCustomDrawCell)
     GridSummary footer;
     GridSummary groupFooter;
     std::optional<Qt::SortOrder> sortOrder; // shown in the header; set by the title-click handler
@@ -55,6 +72,9 @@ struct GridColumn {
 
     // The user pressed the cell's button (Button columns), record = data set row.
     std::function<void(DBGrid& grid, GridColumn& column, int record)> OnButtonClick;
+    // A value typed or chosen in the cell, before it is written: may change it, or
+    // throw to refuse it (the message is shown, the field keeps its value).
+    std::function<void(DBGrid& grid, GridColumn& column, QVariant& value)> OnValidate;
     // The user changed the cell's value (after it was written into the field).
     std::function<void(DBGrid& grid, GridColumn& column, int record)> OnEditValueChanged;
 };
@@ -63,21 +83,6 @@ struct GridColumn {
 struct GridBand {
     QString caption;
     bool visible = true;
-};
-
-// What a custom-draw hook is asked about.
-struct GridCell {
-    int record = -1;                   // data set row
-    const GridColumn* column = nullptr;
-    QVariant value;                    // the column's raw value in that row
-    bool selected = false;
-};
-
-// What a custom-draw hook may change; unset members keep the grid's own look.
-struct CellStyle {
-    QColor background;
-    QColor foreground;
-    std::optional<QFont> font;
 };
 
 } // namespace widgets

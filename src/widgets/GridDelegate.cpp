@@ -32,12 +32,19 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (kind == GridModel::GroupRow)
         return; // the view paints group rows across the whole width
     const GridColumn* col = grid_->column(index.column());
-    if (kind != GridModel::DataRow || !col || (col->kind != GridColumn::CheckBox && col->kind != GridColumn::Button)) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
+    // Colours given for a cell (its column or the custom-draw hook) win over the selection's.
+    if ((opt.state & QStyle::State_Selected) && index.data(Qt::BackgroundRole).isValid()) {
+        opt.state &= ~QStyle::State_Selected;
+        if (!index.data(Qt::ForegroundRole).isValid())
+            opt.palette.setColor(QPalette::Text, option.palette.color(QPalette::HighlightedText));
+    }
+    if (kind != GridModel::DataRow || !col || (col->kind != GridColumn::CheckBox && col->kind != GridColumn::Button)) {
+        const QWidget* w = option.widget;
+        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, painter, w);
+        return;
+    }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
     if (col->kind == GridColumn::CheckBox) {
@@ -48,9 +55,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         QStyleOptionButton box;
         const int size = style->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, widget);
         box.rect = QRect(option.rect.center().x() - size / 2, option.rect.center().y() - size / 2, size, size);
-        box.state = QStyle::State_Enabled | (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
-        if (!(index.flags() & Qt::ItemIsUserCheckable))
-            box.state &= ~QStyle::State_Enabled;
+        // A read-only box looks like any other: it just does not toggle.
+        box.state = (index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+        if (!widget || widget->isEnabled())
+            box.state |= QStyle::State_Enabled;
         style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, widget);
         return;
     }
@@ -149,14 +157,19 @@ void GridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) cons
 
 void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
-    const GridColumn* col = grid_->column(index.column());
+    GridColumn* col = grid_->column(index.column());
     db::DataSet* ds = grid_->dataSet();
     if (!col || !ds)
         return;
     ExceptionHandler::guard(grid_, [&] {
         QVariant value;
         if (auto* date = qobject_cast<DateEdit*>(editor)) {
-            date->readTyped();
+            try {
+                date->readTyped();
+            } catch (...) {
+                date->setDateTime(date->dateTime()); // told once: the closing editor forgets the text
+                throw;
+            }
             value = date->isNull() ? QVariant() : QVariant(date->dateTime());
         } else if (auto* box = qobject_cast<QComboBox*>(editor)) {
             value = box->currentIndex() >= 0 ? box->currentData() : QVariant();
@@ -164,6 +177,8 @@ void GridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
             const db::Field* f = ds->findField(col->fieldName);
             value = parseText(line->text(), f ? f->type : QMetaType::QString);
         }
+        if (col->OnValidate)
+            col->OnValidate(*grid_, *col, value);
         model->setData(index, value, Qt::EditRole);
     });
 }

@@ -140,15 +140,18 @@ void GridModel::buildGroups(const std::vector<int>& records, int level, int pare
 void GridModel::flatten(int group)
 {
     rows_.push_back(Row{GroupRow, groups_[group].records.front(), group});
-    if (!expanded_.contains(groups_[group].path))
+    if (!expanded_.contains(groups_[group].path)) {
+        if (groupFooters_ == GroupFootersAlways)
+            rows_.push_back(Row{GroupFooterRow, -1, group});
         return;
+    }
     if (groups_[group].children.empty())
         for (int r : groups_[group].records)
             rows_.push_back(Row{DataRow, r, group});
     else
         for (int child : groups_[group].children)
             flatten(child);
-    if (groupFooters_)
+    if (groupFooters_ != NoGroupFooters)
         rows_.push_back(Row{GroupFooterRow, -1, group});
 }
 
@@ -209,7 +212,7 @@ void GridModel::setGroupColumns(const QList<int>& columns)
     columnsChanged();
 }
 
-void GridModel::setGroupFootersShown(bool shown)
+void GridModel::setGroupFooters(GroupFooters shown)
 {
     groupFooters_ = shown;
     columnsChanged();
@@ -435,11 +438,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     case Qt::BackgroundRole:
     case Qt::ForegroundRole:
     case Qt::FontRole: {
-        if (!customDraw)
-            return {};
-        GridCell cell{record, &col, cellValue(record, col), false};
-        CellStyle style;
-        customDraw(cell, style);
+        CellStyle style = col.style;
+        if (customDraw) {
+            GridCell cell{record, &col, cellValue(record, col), record == ds_->recNo()};
+            customDraw(cell, style);
+        }
         if (role == Qt::BackgroundRole)
             return style.background.isValid() ? QVariant(QBrush(style.background)) : QVariant();
         if (role == Qt::ForegroundRole)
@@ -506,8 +509,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridColumn& col = *columns_[section];
     if (role == Qt::DisplayRole) {
-        if (!col.caption.isEmpty())
-            return col.caption;
+        if (!col.caption.isNull())
+            return col.caption; // an empty caption is a column without title (tick columns)
         const db::Field* f = fieldOf(col);
         return f && !f->displayLabel.isEmpty() ? f->displayLabel : col.fieldName.toUpper();
     }

@@ -43,7 +43,8 @@ public:
     void setGroupColumns(const QList<int>& columns); // grid column indexes, outermost first
     QList<int> groupColumns() const { return groupColumns_; }
     bool grouped() const { return !groupColumns_.isEmpty(); }
-    void setGroupFootersShown(bool shown);
+    enum GroupFooters { NoGroupFooters, GroupFootersWhenExpanded, GroupFootersAlways };
+    void setGroupFooters(GroupFooters shown);
     void setAllExpanded(bool expanded);
     void setExpanded(int row, bool expanded);
     bool isExpanded(int row) const;
@@ -97,7 +98,7 @@ private:
     QPointer<db::DataSet> ds_;
     db::DataSetModel* source_ = nullptr;
     QList<int> groupColumns_;
-    bool groupFooters_ = false;
+    GroupFooters groupFooters_ = NoGroupFooters;
     std::vector<Group> groups_;
     std::vector<int> topGroups_;
     std::vector<Row> rows_;

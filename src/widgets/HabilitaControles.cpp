@@ -10,6 +10,11 @@
 #include "widgets/NumericEdit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QTabBar>
 #include <QDateTimeEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +41,15 @@ bool apply(QWidget* w, bool enable)
     return switched;
 }
 
+// Controls made of inner widgets of their own (a spin box's edit, a tab bar's
+// arrows, a list's scroll bars): they are not containers of the form's controls.
+bool compound(const QWidget* w)
+{
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractItemView*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w);
+}
+
 } // namespace
 
 void HabilitaControles(QWidget* container, bool enable)
@@ -45,7 +59,7 @@ void HabilitaControles(QWidget* container, bool enable)
     for (QWidget* child : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue; // a dialog owned by the form is not one of its controls
-        if (apply(child, enable))
+        if (apply(child, enable) || compound(child))
             continue;
         HabilitaControles(child, enable);
     }

@@ -13,6 +13,8 @@
 #include "widgets/ToolBarLayout.h"
 
 #include <QFormLayout>
+#include <QGroupBox>
+#include <QSpinBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -310,6 +312,9 @@ TEST_F(ControlsTest, HabilitaControlesLocksEditsAndDisablesTheOtherKinds)
     Panel panel(products.get(), families.get());
     auto* label = new QLabel("rótulo", &panel);
     auto* button = new QPushButton("ok", &panel);
+    auto* box = new QGroupBox(&panel); // a container: its controls too
+    auto* inner = new QLineEdit(box);
+    auto* spin = new QSpinBox(&panel);  // a plain spin box, with an edit inside: left alone
     HabilitaControles(&panel, false);
     EXPECT_TRUE(panel.descricao->isReadOnly());
     EXPECT_TRUE(panel.descricao->isEnabled());
@@ -319,6 +324,9 @@ TEST_F(ControlsTest, HabilitaControlesLocksEditsAndDisablesTheOtherKinds)
         EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     EXPECT_TRUE(panel.processo->isEnabled()); // a plain drop-down is not one of the kinds
     EXPECT_TRUE(label->isEnabled());
+    EXPECT_TRUE(inner->isReadOnly());
+    EXPECT_TRUE(spin->isEnabled());
+    EXPECT_FALSE(spin->findChild<QLineEdit*>()->isReadOnly());
     HabilitaControles(&panel, true);
     EXPECT_FALSE(panel.descricao->isReadOnly());
     EXPECT_TRUE(panel.peso->isEnabled());

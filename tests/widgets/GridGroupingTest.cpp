@@ -1,9 +1,15 @@
 #include "WidgetTest.h"
 
+#include "session/DataModuleLibrary.h"
+#include "session/GridLocalizer.h"
 #include "widgets/DBGrid.h"
 #include "widgets/GridModel.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace widgets;
@@ -194,4 +200,46 @@ TEST_F(GridGroupingTest, BandsHideWithTheirColumns)
     EXPECT_FALSE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.descricao)));
     g.grid.setBandVisible(1, true);
     EXPECT_FALSE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.pecas)));
+}
+
+TEST_F(GridGroupingTest, GroupFootersUnderClosedGroupsWhenAsked)
+{
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    g.grid.groupBy({"id_familia"});
+    g.grid.setGroupFootersVisible(true);
+    EXPECT_EQ(g.grid.rowCount(), 3); // closed groups, no footers
+    g.grid.setGroupFootersVisible(true, true);
+    ASSERT_EQ(g.grid.rowCount(), 6);
+    QAbstractItemModel* m = g.grid.view()->model();
+    EXPECT_EQ(m->data(m->index(5, g.grid.indexOf(g.pecas))).toString(), "100");
+    g.grid.groupBy({});
+    EXPECT_EQ(g.grid.rowCount(), 5);
+}
+
+TEST_F(GridGroupingTest, GroupPanelHintComesFromTheGridLocalizerWhenActive)
+{
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    auto* panel = g.grid.findChild<QLabel*>("GroupByBox");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->text(), "Arraste o cabeçalho de uma coluna aqui para agrupar por essa coluna");
+    g.grid.groupBy({"id_familia", "processo"});
+    EXPECT_EQ(panel->text(), "Família  ›  Processo");
+    g.grid.groupBy({});
+
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("traducaodevexpress.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Portugues]\nscxGridGroupByBoxCaption=Arraste uma coluna para agrupar\n");
+    ini.close();
+    TDataModule_Library library;
+    ASSERT_TRUE(library.cxLocalizer->loadFromFile(ini.fileName()));
+    library.cxLocalizer->activate();
+    TDataModule_Library* saved = DataModule_Library;
+    DataModule_Library = &library;
+    QEvent change(QEvent::LanguageChange);
+    QApplication::sendEvent(&g.grid, &change);
+    DataModule_Library = saved;
+    EXPECT_EQ(panel->text(), "Arraste uma coluna para agrupar");
 }

@@ -3,8 +3,10 @@
 #include "core/Errors.h"
 #include "db/DataSetModel.h"
 #include "widgets/DBGrid.h"
+#include "widgets/DateEdit.h"
 #include "widgets/GridModel.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -152,8 +154,33 @@ TEST_F(GridTest, CellsAreEditedInPlaceAndCheckBoxesToggle)
     editor->selectAll();
     QTest::keyClicks(editor, "1.250");
     QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits on its next turn
     EXPECT_EQ(products->asInteger("pecas"), 1250);
     EXPECT_EQ(products->state(), db::DataSet::State::Edit);
+
+    // A validation handler may refuse a typed value, or change it.
+    pecas->OnValidate = [](DBGrid&, GridColumn&, QVariant& value) {
+        if (value.toLongLong() < 0)
+            throw AppError("Quantidade negativa.");
+        value = value.toLongLong() * 10;
+    };
+    QList<QString> edited;
+    g.grid.OnEditValueChanged = [&](DBGrid&, GridColumn& col, int) { edited << col.fieldName; };
+    for (const char* typed : {"-5", "7"}) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        g.view()->edit(cell);
+        editor = g.view()->findChild<QLineEdit*>();
+        ASSERT_TRUE(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents(); // the view commits on its next turn
+    }
+    EXPECT_EQ(errors, QStringList{"Quantidade negativa."});
+    errors.clear();
+    EXPECT_EQ(products->asInteger("pecas"), 70);
+    EXPECT_EQ(edited, QList<QString>{"pecas"});
 
     // Read-only grid: no ticking, no editing.
     products->post();
@@ -223,6 +250,8 @@ TEST_F(GridTest, MultiSelectionGivesTheSelectedRecords)
     // The cursor moving through the data set does not lose the user's selection.
     products->first();
     EXPECT_EQ(g.grid.selectedRecords(), (QList<int>{1, 3}));
+    g.grid.invertSelection();
+    EXPECT_EQ(g.grid.selectedRecords(), (QList<int>{0, 2, 4}));
     g.grid.selectAllRows();
     EXPECT_EQ(g.grid.selectedRecords().size(), 5);
     g.grid.clearSelection();
@@ -235,7 +264,13 @@ TEST_F(GridTest, CustomDrawHookColoursCells)
     ShownGrid g(products.get());
     g.grid.addColumn("descricao");
     GridColumn* peso = g.grid.addColumn("peso");
+    peso->style.background = QColor(255, 255, 187); // the column's own look, under the hook's
     g.grid.OnCustomDrawCell = [&](const GridCell& cell, CellStyle& style) {
+        if (cell.selected) {
+            style.background = QColor(10, 36, 106);
+            style.foreground = Qt::white;
+            return;
+        }
         if (cell.column == peso && cell.value.toDouble() > 1000)
             style.background = Qt::red;
         if (products->valueAt(cell.record, products->fieldIndex("ativo")).toInt() == 0) {
@@ -245,10 +280,109 @@ TEST_F(GridTest, CustomDrawHookColoursCells)
             style.font = f;
         }
     };
+    products->moveTo(2);
     QAbstractItemModel* m = g.view()->model();
     EXPECT_EQ(m->data(m->index(0, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::red));
-    EXPECT_FALSE(m->data(m->index(2, 1), Qt::BackgroundRole).isValid());
+    EXPECT_EQ(m->data(m->index(4, 1), Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 255, 187));
+    EXPECT_FALSE(m->data(m->index(4, 0), Qt::BackgroundRole).isValid());
+    // The current record is the "selected" one.
+    EXPECT_EQ(m->data(m->index(2, 0), Qt::BackgroundRole).value<QBrush>().color(), QColor(10, 36, 106));
+    EXPECT_EQ(m->data(m->index(2, 1), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::white));
+    products->moveTo(0);
     EXPECT_EQ(m->data(m->index(1, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::gray));
     EXPECT_TRUE(m->data(m->index(1, 0), Qt::FontRole).value<QFont>().italic());
-    EXPECT_FALSE(m->data(m->index(0, 0), Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(m->data(m->index(3, 0), Qt::ForegroundRole).isValid());
+}
+
+TEST_F(GridTest, ButtonLookupAndDateColumns)
+{
+    auto products = openProducts();
+    auto families = openFamilies();
+    ShownGrid g(products.get(), {700, 300});
+    GridColumn* descricao = g.grid.addColumn("descricao", "Descrição", 120);
+    GridColumn* familia = g.grid.addColumn("id_familia", "Família", 140);
+    familia->kind = GridColumn::Lookup;
+    familia->lookupList = families.get();
+    familia->lookupKeyField = "id_familia";
+    familia->lookupListField = "descricao";
+    GridColumn* validade = g.grid.addColumn("data_validade", "Validade", 110);
+    validade->kind = GridColumn::Date;
+    validade->displayFormat = "dd/mm/yyyy";
+    GridColumn* documento = g.grid.addColumn("processo", "Documento", 140);
+    documento->kind = GridColumn::Button;
+    documento->readOnly = true;
+    QList<int> pressed;
+    documento->OnButtonClick = [&](DBGrid& grid, GridColumn& col, int record) {
+        EXPECT_EQ(&col, documento);
+        EXPECT_EQ(grid.dataSet()->recNo(), record); // the record is current when the handler runs
+        pressed << record;
+    };
+    g.show();
+    QAbstractItemModel* m = g.view()->model();
+    EXPECT_EQ(m->data(m->index(2, g.grid.indexOf(familia))).toString(), "SUÍNOS");
+
+    // The "..." button of the fourth row.
+    const QRect cell = g.cellRect(3, g.grid.indexOf(documento));
+    QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, QPoint(cell.right() - 5, cell.center().y()));
+    EXPECT_EQ(pressed, QList<int>{3});
+    // A click on the text of the read-only cell presses nothing.
+    QTest::mouseClick(g.view()->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
+    EXPECT_EQ(pressed, QList<int>{3});
+
+    // The look-up drop-down writes the key of the chosen description.
+    const QModelIndex famCell = m->index(0, g.grid.indexOf(familia));
+    g.view()->setCurrentIndex(famCell);
+    g.view()->edit(famCell);
+    auto* box = g.view()->findChild<QComboBox*>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->currentText(), "BOVINOS");
+    box->setCurrentIndex(box->findText("EMBUTIDOS"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(products->value("id_familia").toLongLong(), 903);
+    EXPECT_EQ(m->data(famCell).toString(), "EMBUTIDOS");
+
+    // The date editor.
+    const QModelIndex dateCell = m->index(0, g.grid.indexOf(validade));
+    g.view()->setCurrentIndex(dateCell);
+    g.view()->edit(dateCell);
+    auto* date = g.view()->findChild<DateEdit*>();
+    ASSERT_TRUE(date);
+    date->selectAll();
+    QTest::keyClicks(date, "01022027");
+    QTest::keyClick(date, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(products->value("data_validade").toDateTime(), QDateTime(QDate(2027, 2, 1), QTime(0, 0)));
+    EXPECT_EQ(m->data(dateCell).toString(), "01/02/2027");
+    products->post();
+    EXPECT_EQ(scalar("select id_familia || ' ' || data_validade::date from public.w_produto where id = 1"), "903 2027-02-01");
+
+    // An invalid date shows its message and changes nothing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed editor
+    g.view()->edit(dateCell);
+    date = g.view()->findChild<DateEdit*>();
+    ASSERT_TRUE(date);
+    date->selectAll();
+    QTest::keyClicks(date, "31022027");
+    QTest::keyClick(date, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(errors, QStringList{"'31/02/2027' não é uma data válida."});
+    EXPECT_EQ(products->value("data_validade").toDateTime().date(), QDate(2027, 2, 1));
+    EXPECT_EQ(g.grid.displayText(0, descricao), "PICANHA");
+}
+
+TEST_F(GridTest, ColumnsFillTheWidthInProportion)
+{
+    auto products = openProducts();
+    ShownGrid g(products.get(), {600, 200});
+    g.grid.addColumn("id", "Id", 50);
+    g.grid.addColumn("descricao", "Descrição", 150);
+    g.grid.setColumnsFillWidth(true);
+    g.show();
+    QHeaderView* h = g.view()->horizontalHeader();
+    const int width = g.view()->viewport()->width();
+    EXPECT_EQ(h->sectionSize(0) + h->sectionSize(1), width);
+    EXPECT_NEAR(h->sectionSize(1), 3 * h->sectionSize(0), 3);
+    g.grid.resize(800, 200);
+    EXPECT_EQ(h->sectionSize(0) + h->sectionSize(1), g.view()->viewport()->width());
 }

@@ -1,0 +1,30 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>widgets</name>
+    <message>
+        <source>&apos;%1&apos; não é um valor válido.</source>
+        <translation>&apos;%1&apos; no es un valor válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é um número inteiro válido.</source>
+        <translation>&apos;%1&apos; no es un número entero válido.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; não é uma data válida.</source>
+        <translation>&apos;%1&apos; no es una fecha válida.</translation>
+    </message>
+    <message>
+        <source>Calendário</source>
+        <translation>Calendario</translation>
+    </message>
+</context>
+<context>
+    <name>widgets::DBGrid</name>
+    <message>
+        <source>Arraste o cabeçalho de uma coluna aqui para agrupar por essa coluna</source>
+        <translation>Arrastre el encabezado de una columna aquí para agrupar por esa columna</translation>
+    </message>
+</context>
+</TS>
