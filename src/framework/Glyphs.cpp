@@ -28,6 +28,26 @@ QIcon funnel()
     return QIcon(pm);
 }
 
+// A printer: paper in, the body, paper out.
+QIcon printer()
+{
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x1F, 0x3A, 0x6E), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 1.5, 7, 4));
+    p.setBrush(QColor(0x8F, 0xA8, 0xC8));
+    p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.5, 1.5);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 9.5, 7, 5));
+    p.setPen(QColor(0x1F, 0x3A, 0x6E));
+    p.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
+    p.drawLine(QPointF(6, 13), QPointF(10, 13));
+    return QIcon(pm);
+}
+
 // A key, for the login dialog.
 QIcon key()
 {
@@ -60,7 +80,7 @@ QIcon glyph(Glyph which)
     case Glyph::Delete: return s->standardIcon(QStyle::SP_TrashIcon);
     case Glyph::Find: return s->standardIcon(QStyle::SP_FileDialogContentsView);
     case Glyph::Filter: return funnel();
-    case Glyph::Print: return s->standardIcon(QStyle::SP_DialogSaveButton);
+    case Glyph::Print: return printer();
     case Glyph::Exit: return s->standardIcon(QStyle::SP_DialogCloseButton);
     case Glyph::Save: return s->standardIcon(QStyle::SP_DialogSaveButton);
     case Glyph::Ok: return s->standardIcon(QStyle::SP_DialogApplyButton);

@@ -8,9 +8,6 @@
 #include "framework/Glyphs.h"
 #include "framework/SessionPermissions.h"
 #include "framework/SqlClauses.h"
-#include "framework/TF_FiltroGlobal2.h"
-#include "framework/TF_Listagem5.h"
-#include "framework/TF_Preview.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "framework/WaitCursor.h"
@@ -21,7 +18,6 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
-#include <memory>
 #include "widgets/DBGrid.h"
 #include <QVBoxLayout>
 
@@ -176,26 +172,13 @@ void TF_EntryGrid5::B_ExcluiClick() {}
 
 void TF_EntryGrid5::B_LocalizaClick() { ActiveControl::clear(this); }
 
-void TF_EntryGrid5::B_FiltroClick()
-{
-    // The dialog goes also when the filter run fails.
-    std::unique_ptr<TF_FiltroGlobal2> dialog(new TF_FiltroGlobal2(this));
-    F_FiltroGlobal2 = dialog.get();
-    TF_FiltroGlobal2::CopiaCriterios(*Q_Criterio_Filtro2, *dialog->Q_Criterio);
-    dialog->Filtro(MainTable);
-    if (dialog->OK)
-        TF_FiltroGlobal2::CopiaCriterios(*dialog->Q_Criterio, *Q_Criterio_Filtro2);
-}
+void TF_EntryGrid5::B_FiltroClick() { Dialogs::information(tr("Recurso ainda não disponível.")); }
 
 void TF_EntryGrid5::B_PrintClick()
 {
     if (!Grid)
         return;
-    TF_Listagem5 listagem;
-    listagem.CriaRelatorio(Grid);
-    listagem.QRLabel1->caption = IDS_0() + windowTitle();
-    TF_Preview preview;
-    preview.Execute(listagem);
+    Dialogs::information(tr("Recurso ainda não disponível."));
 }
 
 void TF_EntryGrid5::B_SairClick() { close(); }
@@ -216,6 +199,23 @@ void TF_EntryGrid5::CliqueTitulo(widgets::DBGrid* grid, widgets::GridColumn* col
     query->close();
     SqlClauses::setOrderBy(query->sql, column->fieldName, SqlClauses::WhereMarker::AppendWhenAbsentFromText);
     query->open();
+}
+
+void TF_EntryGrid5::CliqueTituloCxGrid(widgets::DBGrid* pGrid, widgets::GridColumn* column)
+{
+    db::DataSet* query = pGrid ? pGrid->dataSet() : nullptr;
+    if (!query || !column || column->fieldName.isEmpty())
+        return;
+    WaitCursor wait;
+    const bool descending = column->sortOrder == Qt::AscendingOrder;
+    query->close();
+    SqlClauses::setOrderBy(query->sql, column->fieldName, SqlClauses::WhereMarker::AppendWhenAbsentFromText,
+                           descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+    query->open();
+    for (int i = 0; i < pGrid->columnCount(); ++i)
+        pGrid->column(i)->sortOrder.reset();
+    column->sortOrder = descending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    pGrid->refreshColumns();
 }
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes()

@@ -87,6 +87,9 @@ public:
     virtual void Sair1Click();
     // Sorts the grid's query by the clicked column's field.
     virtual void CliqueTitulo(widgets::DBGrid* grid, widgets::GridColumn* column);
+    // Header click of a table or banded view: sorts by the column, descending
+    // when it is sorted ascending already, and shows the order in the header.
+    virtual void CliqueTituloCxGrid(widgets::DBGrid* pGrid, widgets::GridColumn* column);
 
     void Ativa_Desativa_Botoes();
 

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -180,15 +181,20 @@ void TF_PesquisaBase5::openQuery()
 
 void TF_PesquisaBase5::afterOpen()
 {
-    if (!hidesRowId())
-        return;
+    // Titles are the caller's column names; widths follow the texts shown.
+    const QFontMetrics metrics(DBGrid1->view()->font());
+    const int sampled = qMin(query_->recordCount(), 200);
     for (int i = 0; i < DBGrid1->columnCount(); ++i) {
         widgets::GridColumn* c = DBGrid1->column(i);
-        if (isRowId(c->fieldName) && c->visible) {
+        c->caption = c->fieldName;
+        int width = metrics.horizontalAdvance(c->caption) + 24;
+        for (int row = 0; row < sampled; ++row)
+            width = qMax(width, metrics.horizontalAdvance(DBGrid1->displayText(row, c)) + 16);
+        c->width = qMin(width, 320);
+        if (hidesRowId() && isRowId(c->fieldName))
             c->visible = false;
-            DBGrid1->refreshColumns();
-        }
     }
+    DBGrid1->refreshColumns();
 }
 
 void TF_PesquisaBase5::FormShow()

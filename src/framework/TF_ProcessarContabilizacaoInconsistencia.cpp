@@ -47,7 +47,6 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1->column(0)->footer = {widgets::GridSummary::Count, QStringLiteral("Total:,0"), {}};
     cxGrid1->column(1)->displayFormat = QStringLiteral("dd/mm/yyyy hh:nn");
     cxGrid1->setFooterVisible(true);
-    cxGrid1->setColumnsFillWidth(true);
     cxGrid1->setDataSet(Q_Inconsistencia);
     clientLayout()->setContentsMargins(0, 0, 0, 0);
     clientLayout()->addWidget(cxGrid1);

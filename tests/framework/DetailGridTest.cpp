@@ -64,7 +64,6 @@ TEST_F(DetailGrid, NewRecordIsSavedInATransactionAndTheListShowsIt)
         EXPECT_EQ(QApplication::focusWidget(), form->DBEdit_Codigo) << "FirstTabField takes the focus";
         typeInto(form->DBEdit_Codigo, QStringLiteral("77"));
         typeInto(form->DBEdit_Descricao, QStringLiteral("FAMÍLIA NOVA"));
-        savePicture(form, QStringLiteral("record_form"));
         form->B_Grava->click();
     });
     list->B_Novo->click();
@@ -253,6 +252,7 @@ TEST_F(DetailGrid, ConsultModeDisablesSavingAndNewWithoutTouchingTheRecord)
 TEST_F(DetailGrid, EnterKeepsLineBreaksInTheMemoAndMovesOnElsewhere)
 {
     alterFamily(5, [&] {
+        savePicture(form, QStringLiteral("record_form"));
         form->DBEdit_Codigo->setFocus();
         QTest::keyClick(form->DBEdit_Codigo, Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), form->DBEdit_Descricao);

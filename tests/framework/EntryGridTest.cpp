@@ -94,6 +94,20 @@ TEST_F(EntryGrid, SortingTwiceLeavesOneOrderByAndKeepsTheWhereMarker)
     }
 }
 
+TEST_F(EntryGrid, HeaderClickOfAViewTogglesTheDirection)
+{
+    TF_FamiliaLista form;
+    form.show();
+    widgets::GridColumn* peso = form.cxGrid1->columnByField(QStringLiteral("peso_medio"));
+    form.CliqueTituloCxGrid(form.cxGrid1, peso);
+    EXPECT_EQ(form.MainTable->sql.last(), QStringLiteral("ORDER BY \"peso_medio\" ASC"));
+    EXPECT_EQ(peso->sortOrder, Qt::AscendingOrder);
+    form.CliqueTituloCxGrid(form.cxGrid1, peso);
+    EXPECT_EQ(form.MainTable->sql.last(), QStringLiteral("ORDER BY \"peso_medio\" DESC"));
+    EXPECT_EQ(form.MainTable->sql.filter(SqlClauses::orderByMarker).size(), 1);
+    EXPECT_EQ(form.MainTable->asFloat(QStringLiteral("peso_medio")), 240.0);
+}
+
 TEST_F(EntryGrid, KeyboardShortcutsClickTheButtonsAndEnterWalksTheGrid)
 {
     struct Counting : TF_FamiliaLista {
@@ -124,16 +138,16 @@ TEST_F(EntryGrid, KeyboardShortcutsClickTheButtonsAndEnterWalksTheGrid)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(EntryGrid, LaterFeaturesSayTheyAreNotYetAvailable)
+TEST_F(EntryGrid, PrintingWithoutAGridDoesNothing)
 {
     TF_FamiliaLista form;
     form.show();
-    form.B_Filtro->click();
-    form.B_Print->click();
-    EXPECT_EQ(dialogs->texts(), (QStringList{"Recurso ainda não disponível.", "Recurso ainda não disponível."}));
     form.Grid = nullptr;
-    form.B_Print->click(); // nothing to print: nothing happens
-    EXPECT_EQ(dialogs->shown.size(), 2);
+    form.B_Print->click();
+    settle();
+    EXPECT_TRUE(dialogs->shown.isEmpty());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(errorsShown.isEmpty());
 }
 
 TEST_F(EntryGrid, EnglishShowsTheTranslatedButtons)

@@ -18,6 +18,7 @@ TF_FamiliaDetalhe::TF_FamiliaDetalhe(db::DataSet* table, QWidget* parent) : TF_D
     setObjectName(QStringLiteral("F_FamiliaDetalhe"));
     setWindowTitle(QStringLiteral("Família de Produção"));
     auto* form = new QFormLayout;
+    form->setHorizontalSpacing(12);
     DBEdit_Codigo = new widgets::DBEdit(this);
     DBEdit_Codigo->setObjectName(QStringLiteral("DBEdit_Codigo"));
     DBEdit_Codigo->bind(table, QStringLiteral("codigo_familia"));
@@ -39,6 +40,11 @@ TF_FamiliaDetalhe::TF_FamiliaDetalhe(db::DataSet* table, QWidget* parent) : TF_D
     DBGrid_Lotes = new widgets::DBGrid(this);
     DBGrid_Lotes->setObjectName(QStringLiteral("DBGrid_Lotes"));
     DBGrid_Lotes->setMaximumHeight(90);
+    Q_Materias = new db::DataSet(&Data_Base(), this);
+    Q_Materias->setSql(QStringLiteral("select codigo_material from vardo_pcp.familia_materia_prima "
+                                      "where id_familia = :id_familia order by 1"));
+    DBGrid_Lotes->addColumn(QStringLiteral("codigo_material"), QStringLiteral("Matéria-prima"), 120);
+    DBGrid_Lotes->setDataSet(Q_Materias);
     clientLayout()->addWidget(DBGrid_Lotes);
     usePopupMenu2(DBGrid_Lotes);
     DBEdit_Codigo->setFocus();
@@ -48,6 +54,9 @@ TF_FamiliaDetalhe::TF_FamiliaDetalhe(db::DataSet* table, QWidget* parent) : TF_D
 void TF_FamiliaDetalhe::FormShow()
 {
     ++formShowCount;
+    Q_Materias->close();
+    Q_Materias->setParam(QStringLiteral("id_familia"), MainTable->value(QStringLiteral("id_familia")));
+    Q_Materias->open();
     TF_DetailGrid5::FormShow();
 }
 

@@ -14,6 +14,7 @@ public:
     widgets::DBNumericEdit* DBEdit_PesoMedio;
     widgets::DBMemo* DBMemo_Observacao;
     widgets::DBGrid* DBGrid_Lotes;
+    db::DataSet* Q_Materias; // raw materials of the family
     int formShowCount = 0;
 
     void FormShow() override;
