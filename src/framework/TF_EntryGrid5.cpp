@@ -8,6 +8,9 @@
 #include "framework/Glyphs.h"
 #include "framework/SessionPermissions.h"
 #include "framework/SqlClauses.h"
+#include "framework/TF_FiltroGlobal2.h"
+#include "framework/TF_Listagem5.h"
+#include "framework/TF_Preview.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "framework/WaitCursor.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <memory>
 #include "widgets/DBGrid.h"
 #include <QVBoxLayout>
 
@@ -172,13 +176,26 @@ void TF_EntryGrid5::B_ExcluiClick() {}
 
 void TF_EntryGrid5::B_LocalizaClick() { ActiveControl::clear(this); }
 
-void TF_EntryGrid5::B_FiltroClick() { Dialogs::information(tr("Recurso ainda não disponível.")); }
+void TF_EntryGrid5::B_FiltroClick()
+{
+    // The dialog goes also when the filter run fails.
+    std::unique_ptr<TF_FiltroGlobal2> dialog(new TF_FiltroGlobal2(this));
+    F_FiltroGlobal2 = dialog.get();
+    TF_FiltroGlobal2::CopiaCriterios(*Q_Criterio_Filtro2, *dialog->Q_Criterio);
+    dialog->Filtro(MainTable);
+    if (dialog->OK)
+        TF_FiltroGlobal2::CopiaCriterios(*dialog->Q_Criterio, *Q_Criterio_Filtro2);
+}
 
 void TF_EntryGrid5::B_PrintClick()
 {
     if (!Grid)
         return;
-    Dialogs::information(tr("Recurso ainda não disponível."));
+    TF_Listagem5 listagem;
+    listagem.CriaRelatorio(Grid);
+    listagem.QRLabel1->caption = IDS_0() + windowTitle();
+    TF_Preview preview;
+    preview.Execute(listagem);
 }
 
 void TF_EntryGrid5::B_SairClick() { close(); }
