@@ -164,10 +164,6 @@
         <translation>Report</translation>
     </message>
     <message>
-        <source>Recurso ainda não disponível.</source>
-        <translation>Feature not yet available.</translation>
-    </message>
-    <message>
         <source>&amp;Novo</source>
         <translation>&amp;New</translation>
     </message>

@@ -164,10 +164,6 @@
         <translation>Listado</translation>
     </message>
     <message>
-        <source>Recurso ainda não disponível.</source>
-        <translation>Recurso aún no disponible.</translation>
-    </message>
-    <message>
         <source>&amp;Novo</source>
         <translation>&amp;Nuevo</translation>
     </message>
