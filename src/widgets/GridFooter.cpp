@@ -36,7 +36,11 @@ void GridFooter::paintEvent(QPaintEvent*)
         p.setPen(palette().mid().color());
         p.drawRect(box);
         p.setPen(palette().windowText().color());
-        p.drawText(box.adjusted(3, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter, grid_->footerText(col));
+        // Numbers line up at the right; a text wider than its column shows its beginning.
+        const QString text = grid_->footerText(col);
+        const QRect inner = box.adjusted(3, 0, -3, 0);
+        const bool fits = p.fontMetrics().horizontalAdvance(text) <= inner.width();
+        p.drawText(inner, (fits ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, text);
     }
 }
 
