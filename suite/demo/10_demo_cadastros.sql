@@ -1,4 +1,4 @@
--- Demo data, part 1: registries of a small meat plant (two companies).
+-- Demo data, first file: registries of a small meat plant (two companies).
 -- Dates are relative to the current date so the demo always looks current.
 
 INSERT INTO vardo_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, cidade, uf, sif, logotipo) VALUES

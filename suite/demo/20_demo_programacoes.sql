@@ -1,4 +1,4 @@
--- Demo data, part 2: programmings around today, with items, raw materials,
+-- Demo data, second file: programmings around today, with items, raw materials,
 -- inputs, production entries, working-hour history, closings and releases.
 
 CREATE FUNCTION pg_temp.op(p_id bigint, p_linha bigint, p_dias integer, p_descricao text, p_familia bigint, p_qtde numeric,
