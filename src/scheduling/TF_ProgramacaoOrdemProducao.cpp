@@ -1,21 +1,728 @@
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 
-#include <QEvent>
+#include "core/Dialogs.h"
+#include "core/Errors.h"
+#include "db/DataSet.h"
+#include "db/Database.h"
+#include "framework/Glyphs.h"
+#include "framework/TSpeedButton.h"
+#include "framework/ToolBarPanel.h"
+#include "scheduling/ProgramacaoSql.h"
+#include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "session/CommonRoutines.h"
+#include "session/DataModuleLibrary.h"
+#include "widgets/DBEdit.h"
+#include "widgets/DBGrid.h"
+#include "widgets/DBLookupComboBox.h"
+#include "widgets/DBRadioGroup.h"
+#include "widgets/DateEdit.h"
+#include "widgets/ToolBarLayout.h"
+#include "widgets/WeekPlanner.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
 
 TF_ProgramacaoOrdemProducao* F_ProgramacaoOrdemProducao = nullptr;
 
-TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : QWidget(parent, Qt::Window)
+namespace {
+const QString kLiberar = QStringLiteral("&Liberar OP");
+const QString kDesfazer = QStringLiteral("&Desfazer Liberação");
+
+db::DataSet* query(QObject* owner, const char* name, const QStringList& sql)
+{
+    auto* q = new db::DataSet(&Data_Base(), owner);
+    q->setObjectName(QString::fromLatin1(name));
+    q->sql = sql;
+    return q;
+}
+} // namespace
+
+TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_EntryGrid5(parent)
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
-    resize(1024, 680);
+
+    Q_Empresa = query(this, "Q_Empresa", ProgramacaoSql::empresa());
+    Q_Parametros = query(this, "Q_Parametros", ProgramacaoSql::parametros());
+    Q_Funcionario = query(this, "Q_Funcionario", ProgramacaoSql::funcionario());
+    Q_TabelaMae = query(this, "Q_TabelaMae", ProgramacaoSql::tabelaMae());
+    Q_TabelaMae->cachedUpdates = true;
+    ProgramacaoSql::updTabelaMae(updTabelaMae);
+    Q_TabelaMae->updateObject = &updTabelaMae;
+    Q_TabelaMae->AfterInsert = [this](db::DataSet&) { Q_TabelaMaeAfterInsert(); };
+    Q_TabelaMae->AfterPost = [](db::DataSet& ds) {
+        ds.applyUpdates();
+        ds.commitUpdates();
+    };
+    Q_TabelaMae->BeforeDelete = [this](db::DataSet&) { Q_TabelaMaeBeforeDelete(); };
+
+    MainTable->sql = ProgramacaoSql::listagem();
+    ProgramacaoSql::updListagem(UPD_MainTable);
+    // Until the screen is shown the listing stands for no line at all.
+    MainTable->setParam(QStringLiteral("tipo"), QStringLiteral("P"));
+    MainTable->setParam(QStringLiteral("situacao"), QStringLiteral("A"));
+    MainTable->setParam(QStringLiteral("id_linha_producao"), -1);
+    const QDateTime today = QDate::currentDate().startOfDay();
+    MainTable->setParam(QStringLiteral("data_base"), today);
+    MainTable->setParam(QStringLiteral("data_inicio"), today);
+    MainTable->setParam(QStringLiteral("data_final"), today);
+    MainTable->AfterScroll = [this](db::DataSet&) { MainTableAfterScroll(); };
+    MainTable->AfterInsert = [this](db::DataSet&) { MainTableAfterInsert(); };
+    MainTable->BeforePost = [this](db::DataSet&) { MainTableBeforePost(); };
+    connect(MainTable, &db::DataSet::stateChanged, this, [this] { guarded([this] { DS_MainTableStateChange(); }); });
+
+    buildToolBar();
+
+    auto* linha = new QHBoxLayout;
+    Label_Linha = new QLabel(this);
+    Label_Linha->setObjectName(QStringLiteral("Label_Linha"));
+    DBLookupComboBox1 = new widgets::DBLookupComboBox(this);
+    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
+    DBLookupComboBox1->setMinimumWidth(360);
+    DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("id_linha_producao"), QStringLiteral("descricao"));
+    DBLookupComboBox1->OnCloseUp = [this](QObject*) { selecionaLinha(DBLookupComboBox1->keyValue().toLongLong()); };
+    Label_Linha->setBuddy(DBLookupComboBox1);
+    linha->addWidget(Label_Linha);
+    linha->addWidget(DBLookupComboBox1);
+    linha->addStretch(1);
+    clientLayout()->addLayout(linha);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    clientLayout()->addWidget(PageControl1, 1);
+    buildGenerica();
+    buildProgramada();
+    buildIndustrializados();
+    TabProducaoEncomenda = new QWidget;
+    TabProducaoEncomenda->setObjectName(QStringLiteral("TabProducaoEncomenda"));
+    auto* encomenda = new QVBoxLayout(TabProducaoEncomenda);
+    auto* aviso = new QLabel(TabProducaoEncomenda);
+    aviso->setObjectName(QStringLiteral("Label_Encomenda"));
+    encomenda->addWidget(aviso, 1, Qt::AlignCenter);
+    PageControl1->addTab(TabProducaoEncomenda, QString());
+    // Switching between the generic view and a dated view reloads the listing
+    // for that view.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        const int generica = PageControl1->indexOf(TabGenerica);
+        const bool trocouVisao = (index == generica) != (tabAnterior_ == generica);
+        tabAnterior_ = index;
+        if (!vAbrindoQuery && trocouVisao && Q_Empresa->active())
+            guarded([this] { B_LocalizaClick(); });
+        btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
+    });
+
+    Localiza1 = new QAction(this);
+    Localiza1->setObjectName(QStringLiteral("Localiza1"));
+    Localiza1->setShortcut(QKeySequence(Qt::Key_F9));
+    PopupMenu1->insertAction(N1, Localiza1);
+    addAction(Localiza1);
+    connect(Localiza1, &QAction::triggered, this, [this] {
+        if (B_Localiza->isEnabled())
+            B_Localiza->click();
+    });
+
+    resize(1180, 720);
     retranslate();
+}
+
+TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao()
+{
+    // The listing closes while the planner, the grids and the record forms are all still here.
+    DBPlanner2->setDataSet(nullptr);
+    MainTable->close();
+    MainTable->disconnect(this);
+    if (F_ProgramacaoOrdemProducao == this)
+        F_ProgramacaoOrdemProducao = nullptr;
+}
+
+void TF_ProgramacaoOrdemProducao::buildToolBar()
+{
+    auto button = [this](const char* name, Glyph g, int width = TSpeedButton::defaultSize().width()) {
+        auto* b = new TSpeedButton(QString::fromLatin1(name), this, QSize(width, TSpeedButton::defaultSize().height()));
+        b->setIcon(glyph(g));
+        toolBar()->insertButton(Template_Separator3, b);
+        return b;
+    };
+    b_copiar = button("b_copiar", Glyph::Save);
+    btnOPMae = button("btnOPMae", Glyph::New, 92);
+    B_Encerrar = button("B_Encerrar", Glyph::Cancel);
+    B_Insumos = button("B_Insumos", Glyph::Edit);
+    b_fechar = button("b_fechar", Glyph::Key);
+    SpeedButton1 = button("SpeedButton1", Glyph::Filter, 104);
+    SpeedButton1->setEnabled(false);
+    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 124);
+    btnLiberarOP->hide();
+    connect(btnOPMae, &QToolButton::clicked, this, [this] { guarded([this] { btnOPMaeClick(); }); });
+    // Operations that later work brings: the buttons are in place already.
+    for (TSpeedButton* b : {b_copiar, B_Encerrar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
+        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
+}
+
+void TF_ProgramacaoOrdemProducao::buildGenerica()
+{
+    TabGenerica = new QWidget;
+    TabGenerica->setObjectName(QStringLiteral("TabGenerica"));
+    auto* column = new QVBoxLayout(TabGenerica);
+    auto* radios = new QHBoxLayout;
+    RadioButton1 = new QRadioButton(TabGenerica);
+    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+    RadioButton1->setChecked(true);
+    RadioButton2 = new QRadioButton(TabGenerica);
+    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+    RadioButton3 = new QRadioButton(TabGenerica);
+    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
+        radios->addWidget(r);
+        connect(r, &QRadioButton::clicked, this, [this] { guarded([this] { B_LocalizaClick(); }); });
+    }
+    radios->addStretch(1);
+    column->addLayout(radios);
+
+    cxGrid1DBTableView1 = new widgets::DBGrid(TabGenerica);
+    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
+    auto* g = cxGrid1DBTableView1;
+    g->addColumn(QStringLiteral("id_tabela_pcp"), QString(), 60);
+    g->addColumn(QStringLiteral("data_abertura"), QString(), 130);
+    g->addColumn(QStringLiteral("descricao"), QString(), 300);
+    g->addColumn(QStringLiteral("descricao_familia"), QString(), 180);
+    g->addColumn(QStringLiteral("quantidade"), QString(), 80);
+    g->addColumn(QStringLiteral("prioridade"), QString(), 70);
+    g->addColumn(QStringLiteral("descricao_origem"), QString(), 90);
+    g->addColumn(QStringLiteral("data_encerramento"), QString(), 130);
+    g->addColumn(QStringLiteral("situacao"), QString(), 40)->visible = false;
+    g->setReadOnly(true);
+    g->setColumnsFillWidth(true);
+    g->setDataSet(MainTable);
+    g->OnCustomDrawCell = [this](const widgets::GridCell& cell, widgets::CellStyle& style) {
+        const QString s = MainTable->valueAt(cell.record, MainTable->fieldIndex(QStringLiteral("situacao"))).toString();
+        style.foreground = s == QLatin1String("A") ? QColor(Qt::blue) : s == QLatin1String("C") ? QColor(Qt::black) : QColor(Qt::red);
+    };
+    g->OnDblClick = [this](widgets::DBGrid&) {
+        if (B_Altera->isEnabled())
+            B_Altera->click();
+    };
+    column->addWidget(g, 1);
+    PageControl1->addTab(TabGenerica, QString());
+}
+
+void TF_ProgramacaoOrdemProducao::buildProgramada()
+{
+    TabProgramada = new QWidget;
+    TabProgramada->setObjectName(QStringLiteral("TabProgramada"));
+    auto* column = new QVBoxLayout(TabProgramada);
+    auto* top = new QHBoxLayout;
+    auto* label = new QLabel(TabProgramada);
+    label->setObjectName(QStringLiteral("Label_DataBase"));
+    cxDatePeriodo = new widgets::DateEdit(TabProgramada);
+    cxDatePeriodo->setObjectName(QStringLiteral("cxDatePeriodo"));
+    cxDatePeriodo->setMaximumWidth(130);
+    // A new base date moves the planner's window there.
+    cxDatePeriodo->OnChange = [this](QObject*) { B_LocalizaClick(); };
+    label->setBuddy(cxDatePeriodo);
+    top->addWidget(label);
+    top->addWidget(cxDatePeriodo);
+    top->addStretch(1);
+    column->addLayout(top);
+
+    DBPlanner2 = new widgets::WeekPlanner(TabProgramada);
+    DBPlanner2->setObjectName(QStringLiteral("DBPlanner2"));
+    DBPlanner2->setWeeks(12);
+    DBPlanner2->setPositions(100);
+    DBPlanner2->setDateFormat(QStringLiteral("dd/MM/yyyy"));
+    DBPlanner2->setFields(QStringLiteral("data_programacao"), QStringLiteral("id_tabela_pcp"),
+                          QStringLiteral("campo_resource"), QStringLiteral("numero_descricao_op"));
+    DBPlanner2->OnFieldsToItem = [this](int record, widgets::PlannerItemStyle& style) { DBWeekSource1FieldsToItem(record, style); };
+    DBPlanner2->OnItemMoved = [this](int record, const QDate& day) { DBPlanner2ItemMoved(record, day); };
+    DBPlanner2->OnItemSelect = [this](int record) { DBPlanner2ItemSelect(record); };
+    DBPlanner2->OnItemDblClick = [this](int) {
+        if (B_Altera->isEnabled())
+            B_Altera->click();
+    };
+    DBPlanner2->setDataSet(MainTable);
+    column->addWidget(DBPlanner2, 1);
+    PageControl1->addTab(TabProgramada, QString());
+}
+
+// ---- show and refresh ------------------------------------------------------------------------
+
+void TF_ProgramacaoOrdemProducao::FormCreate()
+{
+    TF_EntryGrid5::FormCreate();
+    F_ProgramacaoOrdemProducaoDetalhe =
+        new TF_ProgramacaoOrdemProducaoRegistro(TF_ProgramacaoOrdemProducaoRegistro::Tipo::Programacao, MainTable, this);
+    F_ProgramacaoOrdemProducaoDetalhe->setWindowFlag(Qt::Window);
+    F_ProgramacaoOrdemProducaoDetalheMae =
+        new TF_ProgramacaoOrdemProducaoRegistro(TF_ProgramacaoOrdemProducaoRegistro::Tipo::Mae, Q_TabelaMae, this);
+    F_ProgramacaoOrdemProducaoDetalheMae->setWindowFlag(Qt::Window);
+    OPsSelecionadas.clear();
+    LegendasLiberacao.clear();
+    OrdenaBotoesToolBar(ToolBar1);
+}
+
+void TF_ProgramacaoOrdemProducao::FormShow()
+{
+    TF_EntryGrid5::FormShow();
+    alterou_tabela = false;
+    Q_Empresa->close();
+    Q_Empresa->open();
+    v_estoque_on_line = BuscaConfig(QStringLiteral("estoque_on_line")).toInt() == 1;
+    Q_Empresa->first();
+    Q_Parametros->close();
+    Q_Parametros->setParam(QStringLiteral("codigo_empresa"), Q_Empresa->isEmpty() ? QVariant() : Q_Empresa->value(QStringLiteral("codigo_empresa")));
+    Q_Parametros->open();
+    DBLookupComboBox1->setKeyValue(Q_Empresa->isEmpty() ? QVariant() : Q_Empresa->value(QStringLiteral("id_linha_producao")));
+    Q_Funcionario->close();
+    Q_Funcionario->open();
+
+    const bool generica = Q_Parametros->value(QStringLiteral("usa_ordem_producao_generica")).toInt() == 1;
+    vAbrindoQuery = true;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabGenerica), generica);
+    PageControl1->setCurrentWidget(generica ? TabGenerica : TabProgramada);
+    tabAnterior_ = PageControl1->currentIndex();
+    vAbrindoQuery = false;
+
+    cxDatePeriodo->setDate(DataServidor().date());
+    edtDataInicio->setDate(DataServidor().date());
+    edtDataFinal->setDate(DataServidor().date());
+
+    B_LocalizaClick();
+    setarCaptionBotaoFechar(b_fechar);
+    MainTable->setParam(QStringLiteral("data_inicio"), edtDataInicio->date().startOfDay());
+    MainTable->setParam(QStringLiteral("data_final"), edtDataFinal->date().startOfDay());
+    if (!industrializado())
+        b_fechar->hide();
+    const bool consumo = BuscaConfig(QStringLiteral("gerar_consumo_teorico")).toInt() == 1;
+    SpeedButton1->setEnabled(consumo);
+    SpeedButton1->setVisible(consumo);
+    AjustaQntdTurnos();
+    AceitaMotivo = false;
+}
+
+qlonglong TF_ProgramacaoOrdemProducao::linhaSelecionada() const
+{
+    if (!Q_Empresa->active() || Q_Empresa->isEmpty())
+        return 0;
+    return Q_Empresa->value(QStringLiteral("id_linha_producao")).toLongLong();
+}
+
+QString TF_ProgramacaoOrdemProducao::tipoProcessoLinha() const
+{
+    if (!Q_Empresa->active() || Q_Empresa->isEmpty())
+        return {};
+    return Q_Empresa->asString(QStringLiteral("tipo_processo"));
+}
+
+bool TF_ProgramacaoOrdemProducao::linhaMae() const
+{
+    return MainTable->active() && !MainTable->isEmpty() && MainTable->value(QStringLiteral("tabela_mae")).toInt() != 0;
+}
+
+void TF_ProgramacaoOrdemProducao::selecionaLinha(qlonglong idLinhaProducao)
+{
+    if (Q_Empresa->active() && Q_Empresa->locate(QStringLiteral("id_linha_producao"), idLinhaProducao))
+        DBLookupComboBox1->setKeyValue(idLinhaProducao);
+    B_LocalizaClick();
+}
+
+void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
+{
+    TF_EntryGrid5::B_LocalizaClick();
+    vAbrindoQuery = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{vAbrindoQuery};
+
+    MainTable->close();
+    MainTable->setParam(QStringLiteral("situacao"), RadioButton2->isChecked()   ? QStringLiteral("C")
+                                                    : RadioButton3->isChecked() ? QStringLiteral("P")
+                                                                                : QStringLiteral("A"));
+    const bool generica = PageControl1->currentWidget() == TabGenerica && PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica));
+    MainTable->setParam(QStringLiteral("tipo"), generica ? QStringLiteral("G") : QStringLiteral("P"));
+    // Mother orders of every line type may show when all lines are listed, so
+    // both the base date and the period go along.
+    MainTable->setParam(QStringLiteral("data_base"), cxDatePeriodo->date().startOfDay());
+    MainTable->setParam(QStringLiteral("data_inicio"), edtDataInicio->date().startOfDay());
+    MainTable->setParam(QStringLiteral("data_final"), edtDataFinal->date().startOfDay());
+    MainTable->setParam(QStringLiteral("id_linha_producao"), linhaSelecionada());
+    MainTable->open();
+
+    ReposicionarCalendario();
+    setarCaptionBotaoFechar(b_fechar);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabProducaoEncomenda),
+                                Q_Empresa->active() && !Q_Empresa->isEmpty()
+                                    && Q_Empresa->value(QStringLiteral("utiliza_producao_encomenda")).toInt() == 1);
+    if (!industrializado()) {
+        PageControl1->setTabVisible(PageControl1->indexOf(TabProgramada), true);
+        if (!generica)
+            PageControl1->setCurrentWidget(TabProgramada);
+        PageControl1->setTabVisible(PageControl1->indexOf(TabIndustrializados), false);
+        B_Encerrar->hide();
+        B_Insumos->hide();
+        b_fechar->hide();
+        DBPlanner2->setActive(true);
+    } else {
+        PageControl1->setTabVisible(PageControl1->indexOf(TabIndustrializados), true);
+        if (!generica)
+            PageControl1->setCurrentWidget(TabIndustrializados);
+        PageControl1->setTabVisible(PageControl1->indexOf(TabProgramada), false);
+        B_Encerrar->show();
+        B_Insumos->show();
+        b_fechar->show();
+        cxGrid2DBBandedTableView1->setBandVisible(bandaTurno_, Q_Empresa->value(QStringLiteral("utiliza_turno_producao")).toInt() == 1);
+        DBPlanner2->setActive(false);
+        expandeIndustrializados();
+        habilitaBotoesLinha();
+    }
+    tabAnterior_ = PageControl1->currentIndex();
+    btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
+}
+
+void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()
+{
+    const db::Result r = Data_Base().exec(
+        QStringList{QStringLiteral("select /*PRG# 7173*/ to_char(:data::date - interval '1 month','MM') mes_inicial, "
+                                   "to_char(:data::date - interval '1 month','YYYY') ano_inicial, "),
+                    QStringLiteral("       to_char(date_trunc('month', :data::date - interval '1 month'),'D') dia_semana_mes_inicial, "
+                                   "to_char(date_trunc('month', :data::date - interval '1 month') + interval '1 month - 1 day','DD') "
+                                   "ultimo_dia_mes_inicial, to_char(:data::date,'DD') dia_atual ")},
+        {{QStringLiteral("data"), cxDatePeriodo->date().startOfDay()}});
+    const int mes = r.value(0, 0).toInt();
+    const int ano = r.value(0, 1).toInt();
+    const int diaSemana = r.value(0, 2).toInt();
+    const int ultimoDia = r.value(0, 3).toInt();
+    const int diaAtual = r.value(0, 4).toInt();
+    DBPlanner2->setStartMonth(mes, ano);
+    // The planner's weeks begin on Monday: this is the base date's column.
+    int coluna = 0;
+    if (diaSemana == 1)
+        coluna = ultimoDia + diaAtual + diaSemana + 4;
+    else if (diaSemana == 2)
+        coluna = ultimoDia + diaAtual - 1;
+    else
+        coluna = ultimoDia + diaAtual + diaSemana - 3;
+    DBPlanner2->setFirstVisibleColumn(coluna);
+}
+
+void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
+{
+    QString caption = tr("&Fechar");
+    if (MainTable->active() && !MainTable->isEmpty() && !linhaMae()) {
+        const db::Result r = Data_Base().exec(
+            QStringList{QStringLiteral(" select data_fechamento        "), QStringLiteral("   from vardo_pcp.tabela_pcp t "),
+                        QStringLiteral("  where t.id_tabela_pcp = :id_tabela_pcp ")},
+            {{QStringLiteral("id_tabela_pcp"), MainTable->value(QStringLiteral("id_tabela_pcp"))}});
+        if (r.rowCount() > 0 && !r.value(0, 0).isNull())
+            caption = tr("&Reabrir");
+    }
+    pFechar->setText(caption);
+}
+
+void TF_ProgramacaoOrdemProducao::reabreMainTable()
+{
+    const QVariant id = MainTable->active() && !MainTable->isEmpty() ? MainTable->value(QStringLiteral("id_tabela_pcp")) : QVariant();
+    MainTable->close();
+    MainTable->open();
+    if (!id.isNull())
+        MainTable->locate(QStringLiteral("id_tabela_pcp"), id);
+}
+
+// ---- listing events --------------------------------------------------------------------------
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterOpen()
+{
+    TF_EntryGrid5::MainTableAfterOpen();
+    MainTable->setDisplayFormat(QStringLiteral("quantidade"), QStringLiteral(",0"));
+    for (const char* f : {"peso_medio", "peso_total", "peso_liquido"})
+        MainTable->setDisplayFormat(QString::fromLatin1(f), QStringLiteral(",0.000"));
+    expandeIndustrializados();
+    OPsSelecionadas = {};
+    LegendasLiberacao = {};
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterScroll()
+{
+    if (OPsSelecionadas.isEmpty())
+        btnLiberarOP->setText(MainTable->active() && !MainTable->isEmpty() && MainTable->value(QStringLiteral("liberado")).toInt() != 0
+                                  ? tr("&Desfazer Liberação")
+                                  : tr("&Liberar OP"));
+    habilitaBotoesLinha();
+}
+
+void TF_ProgramacaoOrdemProducao::habilitaBotoesLinha()
+{
+    const bool programacao = !linhaMae();
+    for (TSpeedButton* b : {b_copiar, B_Insumos, B_Encerrar, b_fechar, btnLiberarOP})
+        b->setEnabled(programacao);
+    B_Print->setEnabled(programacao && MainTable->active() && !MainTable->isEmpty());
+    Imprime1->setEnabled(B_Print->isEnabled());
+}
+
+void TF_ProgramacaoOrdemProducao::MainTableAfterPost()
+{
+    TF_EntryGrid5::MainTableAfterPost();
+    if (F_ProgramacaoOrdemProducaoDetalhe && F_ProgramacaoOrdemProducaoDetalhe->isVisible())
+        F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(false);
+    MainTable->applyUpdates();
+    MainTable->commitUpdates();
+}
+
+void TF_ProgramacaoOrdemProducao::DS_MainTableStateChange()
+{
+    if (!F_ProgramacaoOrdemProducaoDetalhe)
+        return;
+    // The line of a stored programming cannot be changed.
+    const bool editando = MainTable->state() == db::DataSet::State::Edit;
+    F_ProgramacaoOrdemProducaoDetalhe->DBEdit6->setReadOnly(editando);
+    F_ProgramacaoOrdemProducaoDetalhe->b_linha->setEnabled(!editando);
+}
+
+// ---- new, alter, delete ----------------------------------------------------------------------
+
+void TF_ProgramacaoOrdemProducao::expandeIndustrializados()
+{
+    if (PageControl1->isTabVisible(PageControl1->indexOf(TabIndustrializados)))
+        cxGrid2DBBandedTableView1->expandAll();
+}
+
+void TF_ProgramacaoOrdemProducao::B_NovoClick()
+{
+    F_ProgramacaoOrdemProducaoDetalhe->NovoRegistro(MainTable);
+    reabreMainTable();
+    expandeIndustrializados();
+}
+
+void TF_ProgramacaoOrdemProducao::B_AlteraClick()
+{
+    TF_EntryGrid5::B_AlteraClick();
+    try {
+        if (linhaMae()) {
+            abreTabelaMae(MainTable->value(QStringLiteral("id_tabela_pcp_mae")));
+            F_ProgramacaoOrdemProducaoDetalheMae->vTipo = MainTable->asString(QStringLiteral("tipo"));
+            F_ProgramacaoOrdemProducaoDetalheMae->AlteraRegistro(Q_TabelaMae);
+        } else {
+            F_ProgramacaoOrdemProducaoDetalhe->AlteraRegistro(MainTable);
+        }
+    } catch (...) {
+        reabreMainTable();
+        expandeIndustrializados();
+        throw;
+    }
+    reabreMainTable();
+    expandeIndustrializados();
+}
+
+void TF_ProgramacaoOrdemProducao::B_ExcluiClick()
+{
+    TF_EntryGrid5::B_ExcluiClick();
+    if (linhaMae()) {
+        const QString numero = MainTable->asString(QStringLiteral("id_tabela_pcp_mae"));
+        if (!Dialogs::confirm(tr("Deseja excluir a OP Mãe ") + numero + QStringLiteral("?")))
+            return;
+        abreTabelaMae(MainTable->value(QStringLiteral("id_tabela_pcp_mae")));
+        // The programmings let go of their mother only if the mother goes too.
+        db::Database& base = Data_Base();
+        const bool propria = !base.inTransaction();
+        if (propria)
+            base.startTransaction();
+        try {
+            Q_TabelaMae->remove();
+            Q_TabelaMae->applyUpdates();
+            if (propria)
+                base.commit();
+        } catch (...) {
+            if (propria)
+                base.rollback();
+            Q_TabelaMae->cancelUpdates();
+            throw;
+        }
+        Q_TabelaMae->commitUpdates();
+        reabreMainTable();
+    } else {
+        F_ProgramacaoOrdemProducaoDetalhe->ExcluiRegistro(MainTable, true);
+    }
+}
+
+// ---- mother orders ---------------------------------------------------------------------------
+
+void TF_ProgramacaoOrdemProducao::abreTabelaMae(const QVariant& id)
+{
+    Q_TabelaMae->close();
+    Q_TabelaMae->setParam(QStringLiteral("id_tabela_pcp_mae"), id);
+    Q_TabelaMae->open();
+}
+
+void TF_ProgramacaoOrdemProducao::btnOPMaeClick()
+{
+    abreTabelaMae(0);
+    F_ProgramacaoOrdemProducaoDetalheMae->vTipo = MainTable->param(QStringLiteral("tipo")).toString();
+    F_ProgramacaoOrdemProducaoDetalheMae->NovoRegistro(Q_TabelaMae);
+    reabreMainTable();
+    expandeIndustrializados();
+}
+
+void TF_ProgramacaoOrdemProducao::Q_TabelaMaeAfterInsert()
+{
+    db::DataSet& m = *Q_TabelaMae;
+    m.setValue(QStringLiteral("id_tabela_pcp_mae"), static_cast<qlonglong>(ProximoSequencial(QStringLiteral("VARDO_PCP.SQ_TABELA_PCP_MAE"))));
+    // From the current row of the listing; an empty listing gives the selected line.
+    const bool linhaDaListagem = MainTable->active() && !MainTable->isEmpty();
+    db::DataSet& origem = linhaDaListagem ? *MainTable : *Q_Empresa;
+    if (origem.active() && !origem.isEmpty()) {
+        m.setValue(QStringLiteral("id_linha_producao"), origem.value(QStringLiteral("id_linha_producao")));
+        m.setValue(QStringLiteral("descricao_linha"),
+                   origem.value(linhaDaListagem ? QStringLiteral("descricao_linha") : QStringLiteral("descricao")));
+        m.setValue(QStringLiteral("codigo_empresa"), origem.value(QStringLiteral("codigo_empresa")));
+        m.setValue(QStringLiteral("tipo_processo"), origem.value(QStringLiteral("tipo_processo")));
+    }
+    m.setValue(QStringLiteral("data_criacao"), DataServidor());
+    m.setValue(QStringLiteral("usuario_criacao"), UsuarioBanco());
+    if (Q_Empresa->active() && !Q_Empresa->isEmpty())
+        m.setValue(QStringLiteral("possui_etapas_producao"), Q_Empresa->value(QStringLiteral("possui_etapas_producao")));
+}
+
+void TF_ProgramacaoOrdemProducao::Q_TabelaMaeBeforeDelete()
+{
+    Data_Base().exec(QStringList{QStringLiteral(" UPDATE VARDO_PCP.TABELA_PCP SET ID_TABELA_PCP_MAE = null "),
+                                 QStringLiteral("  WHERE ID_TABELA_PCP_MAE     = :ID_TABELA_PCP_MAE   ")},
+                     {{QStringLiteral("ID_TABELA_PCP_MAE"), MainTable->value(QStringLiteral("id_tabela_pcp_mae"))}});
+}
+
+// ---- planner ---------------------------------------------------------------------------------
+
+void TF_ProgramacaoOrdemProducao::DBWeekSource1FieldsToItem(int record, widgets::PlannerItemStyle& style)
+{
+    auto v = [&](const char* f) { return MainTable->valueAt(record, MainTable->fieldIndex(QString::fromLatin1(f))); };
+    // Colours as the suite writes them ($BBGGRR).
+    auto bgr = [](unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
+    style.fontSize = 7;
+    if (v("tabela_mae").toInt() == 1) {
+        style.fontColor = bgr(0x208FFF);
+        style.bold = true;
+        return;
+    }
+    if (v("liberado").toString() != QLatin1String("0")) {
+        const bool processado = v("processado").toString() == QLatin1String("1");
+        style.color = processado ? bgr(0xC8FBCF) : bgr(0x80FFFF);
+        style.bold = !processado;
+        const QString situacao = v("situacao").toString();
+        if (!v("data_fechamento").isNull())
+            style.fontColor = QColor(Qt::darkGreen);
+        else if (situacao == QLatin1String("A"))
+            style.fontColor = QColor(Qt::blue);
+        else if (situacao == QLatin1String("P"))
+            style.fontColor = QColor(Qt::red);
+        else
+            style.fontColor = QColor(Qt::black);
+    } else {
+        style.fontColor = QColor(Qt::gray);
+        style.bold = true;
+    }
+}
+
+void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMoved(int record, const QDate& day)
+{
+    try {
+        MainTable->moveTo(record);
+        MainTable->edit();
+        MainTable->setValue(QStringLiteral("data_programacao"), day.startOfDay());
+        MainTable->post(); // stored at once by the post handler
+    } catch (...) {
+        // Refused: the item goes back where it was.
+        if (MainTable->isEditing())
+            MainTable->cancel();
+        if (MainTable->updatesPending())
+            MainTable->cancelUpdates();
+        throw;
+    }
+}
+
+void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect(int)
+{
+    if (!vAbrindoQuery)
+        setarCaptionBotaoFechar(b_fechar);
+}
+
+// ---- texts -----------------------------------------------------------------------------------
+
+void TF_ProgramacaoOrdemProducao::notYetAvailable()
+{
+    Dialogs::information(tr("Esta operação ainda não está disponível nesta versão."));
 }
 
 void TF_ProgramacaoOrdemProducao::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
         retranslate();
-    QWidget::changeEvent(event);
+    TF_EntryGrid5::changeEvent(event);
 }
 
-void TF_ProgramacaoOrdemProducao::retranslate() { setWindowTitle(tr("Programação de Produção")); }
+void TF_ProgramacaoOrdemProducao::retranslate()
+{
+    setWindowTitle(tr("Programação de Produção"));
+    b_copiar->setCaption(tr("C&opiar"), tr("Copiar uma O.P."));
+    btnOPMae->setCaption(tr("N&ova OP Mãe"));
+    B_Encerrar->setCaption(tr("Encerrar"), tr("Encerrar/Reativar Produção"));
+    B_Insumos->setCaption(tr("Insumos"), tr("Finalizar o Consumo de Insumos"));
+    b_fechar->setCaption(tr("&Fechar"), tr("Fechar Ordem de Produção"));
+    SpeedButton1->setCaption(tr("&Gerar Consumo"));
+    btnLiberarOP->setCaption(tr("&Liberar OP"));
+    if (MainTable->active())
+        MainTableAfterScroll();
+    Localiza1->setText(tr("&Localiza"));
+    Label_Linha->setText(tr("Linha Produção"));
+    PageControl1->setTabText(PageControl1->indexOf(TabGenerica), tr("Genéricas"));
+    PageControl1->setTabText(PageControl1->indexOf(TabProgramada), tr("Programadas"));
+    PageControl1->setTabText(PageControl1->indexOf(TabIndustrializados), tr("Industrializados"));
+    PageControl1->setTabText(PageControl1->indexOf(TabProducaoEncomenda), tr("Produção por encomenda"));
+    RadioButton1->setText(tr("Ativa"));
+    RadioButton2->setText(tr("Concluída"));
+    RadioButton3->setText(tr("Pausa"));
+    findChild<QLabel*>(QStringLiteral("Label_DataBase"))->setText(tr("Data Base"));
+    findChild<QLabel*>(QStringLiteral("Label_Periodo"))->setText(tr("Período"));
+    DBPlanner2->setDayNames({tr("Domingo"), tr("Segunda"), tr("Terça"), tr("Quarta"), tr("Quinta"), tr("Sexta"), tr("Sábado")});
+    auto caption = [](widgets::DBGrid* g, const char* field, const QString& text) {
+        if (widgets::GridColumn* c = g->columnByField(QString::fromLatin1(field)))
+            c->caption = text;
+    };
+    widgets::DBGrid* g = cxGrid1DBTableView1;
+    caption(g, "id_tabela_pcp", tr("O.P."));
+    caption(g, "data_abertura", tr("Data Abertura"));
+    caption(g, "descricao", tr("Descrição"));
+    caption(g, "descricao_familia", tr("Família"));
+    caption(g, "quantidade", tr("Quantidade"));
+    caption(g, "prioridade", tr("Prioridade"));
+    caption(g, "descricao_origem", tr("Origem"));
+    caption(g, "data_encerramento", tr("Data Fechamento"));
+    g->refreshColumns();
+    g = cxGrid2DBBandedTableView1;
+    caption(g, "id_tabela_pcp_mae", tr("OP Mãe"));
+    caption(g, "id_tabela_pcp", tr("O. P."));
+    caption(g, "data_programacao", tr("Programação"));
+    caption(g, "descricao", tr("Descrição"));
+    caption(g, "processo", tr("Processo"));
+    caption(g, "ativa_entrada", tr("Ent"));
+    caption(g, "ativa_saida", tr("Saí"));
+    caption(g, "situacao_tabela_pcp", tr("Situação"));
+    caption(g, "turno1", tr("1o."));
+    caption(g, "turno2", tr("2o."));
+    caption(g, "turno3", tr("3o."));
+    caption(g, "turno4", tr("4o."));
+    caption(g, "desc_possui_insumos", tr("Insumos"));
+    caption(g, "situacao_encerrado", tr("Encerrada"));
+    caption(g, "situacao_insumos", tr("Insumos"));
+    caption(g, "situacao_fechamento", tr("Fechada"));
+    g->band(1).caption = tr("Ativação");
+    g->band(bandaTurno_).caption = tr("Turno");
+    g->band(5).caption = tr("Controle Produção");
+    g->refreshColumns();
+    b_SelecionarTodos->setCaption(QString(), tr("Selecionar Todos"));
+    b_DesmarcarTodos->setCaption(QString(), tr("Desmarcar Todos"));
+    if (auto* aviso = findChild<QLabel*>(QStringLiteral("Label_Encomenda")))
+        aviso->setText(tr("Esta operação ainda não está disponível nesta versão."));
+}

@@ -1,17 +1,147 @@
 #pragma once
-#include <QWidget>
+#include "db/UpdateSql.h"
+#include "framework/TF_EntryGrid5.h"
 
-// The production scheduling screen.
-class TF_ProgramacaoOrdemProducao : public QWidget {
+#include <QList>
+#include <QStringList>
+
+class QAction;
+class QLabel;
+class QRadioButton;
+class QTabWidget;
+class TF_ProgramacaoOrdemProducaoRegistro;
+namespace widgets {
+class DateEdit;
+class DBGrid;
+class DBLookupComboBox;
+class WeekPlanner;
+struct GridCell;
+struct CellStyle;
+struct PlannerItemStyle;
+} // namespace widgets
+
+// "Programação de Produção": the programmings and mother orders of one line,
+// in a week planner, or, for industrialised lines, in a banded grid worked by
+// ticking rows. Child forms reach it through F_ProgramacaoOrdemProducao.
+class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5 {
     Q_OBJECT
 public:
     explicit TF_ProgramacaoOrdemProducao(QWidget* parent = nullptr);
+    ~TF_ProgramacaoOrdemProducao() override;
+
+    // Queries.
+    db::DataSet* Q_Empresa;
+    db::DataSet* Q_Parametros;
+    db::DataSet* Q_Funcionario;
+    db::DataSet* Q_TabelaMae;
+    db::UpdateSql updTabelaMae;
+
+    // Record forms (created with the screen).
+    TF_ProgramacaoOrdemProducaoRegistro* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+    TF_ProgramacaoOrdemProducaoRegistro* F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
+
+    // Fields.
+    bool vAbrindoQuery = false;
+    bool alterou_tabela = false;
+    bool v_estoque_on_line = false;
+    bool AceitaMotivo = false;
+    // Ticked programmings of the industrialised grid, in ticking order, and the
+    // caption the release button needs for each.
+    QList<qlonglong> OPsSelecionadas;
+    QStringList LegendasLiberacao;
+
+    // Tool bar.
+    TSpeedButton* b_copiar;
+    TSpeedButton* btnOPMae;
+    TSpeedButton* B_Encerrar;
+    TSpeedButton* B_Insumos;
+    TSpeedButton* b_fechar;
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* btnLiberarOP;
+    QAction* Localiza1;
+
+    // Line selector and tabs.
+    QLabel* Label_Linha;
+    widgets::DBLookupComboBox* DBLookupComboBox1;
+    QTabWidget* PageControl1;
+    QWidget* TabGenerica;
+    QWidget* TabProgramada;
+    QWidget* TabIndustrializados;
+    QWidget* TabProducaoEncomenda;
+    QRadioButton* RadioButton1;
+    QRadioButton* RadioButton2;
+    QRadioButton* RadioButton3;
+    widgets::DBGrid* cxGrid1DBTableView1;
+    widgets::DateEdit* cxDatePeriodo;
+    widgets::WeekPlanner* DBPlanner2;
+    widgets::DateEdit* edtDataInicio;
+    widgets::DateEdit* edtDataFinal;
+    widgets::DBGrid* cxGrid2DBBandedTableView1;
+    TSpeedButton* b_SelecionarTodos;
+    TSpeedButton* b_DesmarcarTodos;
+
+    // Handlers.
+    void FormCreate() override;
+    void FormShow() override;
+    void B_LocalizaClick() override;
+    void B_NovoClick() override;
+    void B_AlteraClick() override;
+    void B_ExcluiClick() override;
+    void MainTableAfterOpen() override;
+    void MainTableAfterPost() override;
+    virtual void MainTableAfterScroll();
+    virtual void MainTableAfterInsert();
+    virtual void MainTableBeforePost();
+    virtual void DS_MainTableStateChange();
+    virtual void btnOPMaeClick();
+    void ReposicionarCalendario();
+    void setarCaptionBotaoFechar(TSpeedButton* pFechar);
+
+    // Industrialised grid.
+    void SelecionarOP(int vSituacao);
+    void AjustaQntdTurnos();
+    int bandaTurno() const { return bandaTurno_; }
+
+    // The selected line (current row of Q_Empresa); 0 when the user has none.
+    qlonglong linhaSelecionada() const;
+    QString tipoProcessoLinha() const;
+    bool industrializado() const { return tipoProcessoLinha() == QLatin1String("I"); }
+    bool linhaMae() const; // the current MainTable row is a mother order
+    // Chooses a line as the user would in the selector, then refreshes.
+    void selecionaLinha(qlonglong idLinhaProducao);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void buildToolBar();
+    void buildGenerica();
+    void buildProgramada();
+    void buildIndustrializados();
     void retranslate();
+    void notYetAvailable();
+    void habilitaBotoesLinha();
+    void expandeIndustrializados();
+    void reabreMainTable();
+
+    // Planner.
+    void DBWeekSource1FieldsToItem(int record, widgets::PlannerItemStyle& style);
+    void DBPlanner2ItemMoved(int record, const QDate& day);
+    void DBPlanner2ItemSelect(int record);
+
+    // Industrialised grid.
+    void selecaoChanged(int record);
+    void turnoChanged(const QString& column, int record);
+    void pintaCelula(const widgets::GridCell& cell, widgets::CellStyle& style);
+    bool celulaEditavel(int record, const QString& field) const;
+
+    // Mother orders.
+    void Q_TabelaMaeAfterInsert();
+    void Q_TabelaMaeBeforeDelete();
+    void abreTabelaMae(const QVariant& id);
+
+    int bandaTurno_ = -1;
+    int tabAnterior_ = -1;
 };
 
 // The most recently opened scheduling screen.

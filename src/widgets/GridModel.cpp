@@ -128,9 +128,12 @@ void GridModel::buildGroups(const std::vector<int>& records, int level, int pare
             topGroups_.push_back(index);
         else
             groups_[parent].children.push_back(index);
-        if (level + 1 < groupColumns_.size())
-            buildGroups(groups_[index].records, level + 1, index, groups_[index].path);
-        else
+        if (level + 1 < groupColumns_.size()) {
+            // Copies: the nested call adds groups, which may move groups_ in memory.
+            const std::vector<int> inner = groups_[index].records;
+            const QString path = groups_[index].path;
+            buildGroups(inner, level + 1, index, path);
+        } else
             for (int r : groups_[index].records)
                 recordGroupKey_.insert(r, groups_[index].path);
         i = j;

@@ -25,9 +25,13 @@ protected:
     void TearDown() override
     {
         Library::localClock = [] { return QDateTime::currentDateTime(); };
+        // Screens own windows of their own (record forms): pick the screens first, then delete them.
+        QList<QPointer<QWidget>> screens;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<TF_ProgramacaoOrdemProducao*>(w))
-                delete w;
+                screens << w;
+        for (const QPointer<QWidget>& w : screens)
+            delete w.data();
         ModuleTest::TearDown();
     }
 };

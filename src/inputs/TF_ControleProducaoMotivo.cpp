@@ -1,0 +1,72 @@
+#include "inputs/TF_ControleProducaoMotivo.h"
+
+#include "core/Dialogs.h"
+#include "core/Errors.h"
+#include "framework/Glyphs.h"
+#include "framework/TSpeedButton.h"
+#include "framework/ToolBarPanel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+TF_ControleProducaoMotivo::TF_ControleProducaoMotivo(QWidget* parent) : TF_Single_Form5(parent)
+{
+    setObjectName(QStringLiteral("F_ControleProducaoMotivo"));
+    B_Confirmar2 = new TSpeedButton(QStringLiteral("B_Confirmar2"), this);
+    B_Confirmar2->setIcon(glyph(Glyph::Ok));
+    toolBar()->insertButton(B_Sair, B_Confirmar2);
+    connect(B_Confirmar2, &QToolButton::clicked, this, [this] { guarded([this] { B_Confirmar2Click(); }); });
+
+    auto* row = new QHBoxLayout;
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    ComboBox1 = new QComboBox(this);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(false);
+    ComboBox1->setMinimumWidth(260);
+    Label1->setBuddy(ComboBox1);
+    row->addWidget(Label1);
+    row->addWidget(ComboBox1, 1);
+    clientLayout()->addLayout(row);
+    clientLayout()->addStretch(1);
+    resize(380, 120);
+    retranslate();
+    ComboBox1->setCurrentIndex(-1);
+}
+
+void TF_ControleProducaoMotivo::B_Confirmar2Click()
+{
+    if (ComboBox1->currentText().trimmed().isEmpty()) {
+        Dialogs::information(tr("O Motivo precisa ser informado!"));
+        throw Abort{};
+    }
+    Confirma = true;
+    close();
+}
+
+void TF_ControleProducaoMotivo::B_SairClick()
+{
+    TF_Single_Form5::B_SairClick();
+    Confirma = false;
+}
+
+void TF_ControleProducaoMotivo::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TF_Single_Form5::changeEvent(event);
+}
+
+void TF_ControleProducaoMotivo::retranslate()
+{
+    setWindowTitle(tr("Controle Produção Motivo"));
+    Label1->setText(tr("Motivo"));
+    B_Confirmar2->setCaption(tr("&Confirmar"), tr("Fechar a tela"));
+    const int at = ComboBox1->currentIndex();
+    ComboBox1->clear();
+    ComboBox1->addItems({tr("Produção Finalizada"), tr("Parada para Intervalo (Almoço)"), tr("Parada para Manutenção"),
+                         tr("Parada de Controle")});
+    ComboBox1->setCurrentIndex(at);
+}

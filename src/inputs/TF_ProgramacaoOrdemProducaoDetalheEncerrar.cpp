@@ -1,0 +1,144 @@
+#include "inputs/TF_ProgramacaoOrdemProducaoDetalheEncerrar.h"
+
+#include "core/Dialogs.h"
+#include "db/DataSet.h"
+#include "framework/Glyphs.h"
+#include "framework/TSpeedButton.h"
+#include "framework/ToolBarPanel.h"
+#include "inputs/EncerramentoParcialHost.h"
+#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "session/CommonRoutines.h"
+#include "widgets/DBGrid.h"
+#include "widgets/DateEdit.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TF_ProgramacaoOrdemProducaoDetalheEncerrar::TF_ProgramacaoOrdemProducaoDetalheEncerrar(EncerramentoParcialHost* detalhe,
+                                                                                     QWidget* parent)
+    : TF_Single_Form5(parent), detalhe_(detalhe)
+{
+    setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheEncerrar"));
+    btnEncerrar = new TSpeedButton(QStringLiteral("btnEncerrar"), this);
+    btnEncerrar->setIcon(glyph(Glyph::Ok));
+    toolBar()->insertButton(B_Sair, btnEncerrar);
+    connect(btnEncerrar, &QToolButton::clicked, this, [this] { guarded([this] { btnEncerrarClick(); }); });
+
+    auto* grid = new QGridLayout;
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    edtDataEncerramento = new widgets::DateEdit(this);
+    edtDataEncerramento->setObjectName(QStringLiteral("edtDataEncerramento"));
+    Label1->setBuddy(edtDataEncerramento);
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    rdgTipoEncerramento = new QGroupBox(this);
+    rdgTipoEncerramento->setObjectName(QStringLiteral("rdgTipoEncerramento"));
+    auto* tipos = new QHBoxLayout(rdgTipoEncerramento);
+    rdgFinalizado = new QRadioButton(rdgTipoEncerramento);
+    rdgFinalizado->setObjectName(QStringLiteral("rdgFinalizado"));
+    rdgFinalizado->setChecked(true);
+    rdgEmElaboracao = new QRadioButton(rdgTipoEncerramento);
+    rdgEmElaboracao->setObjectName(QStringLiteral("rdgEmElaboracao"));
+    tipos->addWidget(rdgFinalizado);
+    tipos->addWidget(rdgEmElaboracao);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(edtDataEncerramento, 0, 1);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(rdgTipoEncerramento, 1, 1);
+    clientLayout()->addLayout(grid);
+
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* box = new QVBoxLayout(GroupBox1);
+    btnExcluir = new TSpeedButton(QStringLiteral("btnExcluir"), GroupBox1, QSize(32, 28));
+    btnExcluir->setIcon(glyph(Glyph::Delete));
+    connect(btnExcluir, &QToolButton::clicked, this, [this] { guarded([this] { btnExcluirClick(); }); });
+    grdEncerramento = new widgets::DBGrid(GroupBox1);
+    grdEncerramento->setObjectName(QStringLiteral("grdEncerramento"));
+    grdEncerramento->addColumn(QStringLiteral("data_encerramento"), QString(), 120);
+    grdEncerramento->addColumn(QStringLiteral("usuario_encerramento"), QString(), 110);
+    grdEncerramento->addColumn(QStringLiteral("situacao"), QString(), 80);
+    grdEncerramento->addColumn(QStringLiteral("data_fechamento"), QString(), 120);
+    grdEncerramento->addColumn(QStringLiteral("usuario_fechamento"), QString(), 120);
+    grdEncerramento->setReadOnly(true);
+    if (detalhe_)
+        grdEncerramento->setDataSet(detalhe_->Q_Encerramento());
+    box->addWidget(btnExcluir, 0, Qt::AlignLeft);
+    box->addWidget(grdEncerramento, 1);
+    clientLayout()->addWidget(GroupBox1, 1);
+    resize(620, 380);
+    retranslate();
+}
+
+QString TF_ProgramacaoOrdemProducaoDetalheEncerrar::tipoEncerramento() const
+{
+    return rdgEmElaboracao->isChecked() ? QStringLiteral("E") : QStringLiteral("F");
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheEncerrar::reabreEncerramentos()
+{
+    db::DataSet* q = detalhe_->Q_Encerramento();
+    q->close();
+    q->setParam(QStringLiteral("id_tabela_pcp"), F_ProgramacaoOrdemProducao && F_ProgramacaoOrdemProducao->MainTable->active()
+                                                     ? F_ProgramacaoOrdemProducao->MainTable->value(QStringLiteral("id_tabela_pcp"))
+                                                     : QVariant());
+    q->open();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheEncerrar::FormShow()
+{
+    TF_Single_Form5::FormShow();
+    reabreEncerramentos();
+    edtDataEncerramento->setDate(DataServidor().date());
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheEncerrar::btnEncerrarClick()
+{
+    if (tipoEncerramento() == QLatin1String("F"))
+        detalhe_->encerrarReabrirOP();
+    else if (Dialogs::confirm(tr("Deseja encerrar a Ordem de Produção?")))
+        detalhe_->inserirEncerramentoParcial(QStringLiteral("E"), edtDataEncerramento->date());
+    reabreEncerramentos();
+    detalhe_->atualizaInsumos(0);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheEncerrar::btnExcluirClick()
+{
+    if (!Dialogs::confirm(tr("Deseja Excluir o Encerramento?")))
+        return;
+    db::DataSet* q = detalhe_->Q_Encerramento();
+    q->remove();
+    q->applyUpdates();
+    q->commitUpdates();
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheEncerrar::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    TF_Single_Form5::changeEvent(event);
+}
+
+void TF_ProgramacaoOrdemProducaoDetalheEncerrar::retranslate()
+{
+    setWindowTitle(tr("Programação Ordem Produção - Encerramento"));
+    btnEncerrar->setCaption(tr("&Encerrar"), tr("Fechar a tela"));
+    Label1->setText(tr("Data Encerramento"));
+    Label2->setText(tr("Produção"));
+    rdgFinalizado->setText(tr("Finalizado"));
+    rdgEmElaboracao->setText(tr("Em Elaboração"));
+    GroupBox1->setTitle(tr("Encerramentos"));
+    btnExcluir->setCaption(QString(), tr("Exclui Item"));
+    auto caption = [this](const char* f, const QString& t) { grdEncerramento->columnByField(QString::fromLatin1(f))->caption = t; };
+    caption("data_encerramento", tr("Data"));
+    caption("usuario_encerramento", tr("Usuário"));
+    caption("situacao", tr("Produção"));
+    caption("data_fechamento", tr("Data Fechamento"));
+    caption("usuario_fechamento", tr("Usuário Fechamento"));
+    grdEncerramento->refreshColumns();
+}

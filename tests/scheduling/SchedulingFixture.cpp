@@ -1,0 +1,96 @@
+#include "SchedulingFixture.h"
+
+#include "db/DataSet.h"
+#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "widgets/DBGrid.h"
+#include "widgets/DBLookupComboBox.h"
+#include "widgets/GridModel.h"
+
+#include <QTableView>
+#include <QTest>
+
+void SchedulingTest::TearDown()
+{
+    delete screen;
+    screen = nullptr;
+    FormTest::TearDown();
+}
+
+TF_ProgramacaoOrdemProducao* SchedulingTest::openScreen()
+{
+    screen = new TF_ProgramacaoOrdemProducao;
+    F_ProgramacaoOrdemProducao = screen;
+    screen->show();
+    settle();
+    return screen;
+}
+
+int SchedulingTest::recordOf(qlonglong id)
+{
+    db::DataSet* t = screen->MainTable;
+    for (int r = 0; r < t->recordCount(); ++r)
+        if (t->valueAt(r, t->fieldIndex("id_tabela_pcp")).toLongLong() == id
+            && t->valueAt(r, t->fieldIndex("tabela_mae")).toInt() == 0)
+            return r;
+    return -1;
+}
+
+void SchedulingTest::locate(qlonglong id, int tabelaMae)
+{
+    db::DataSet* t = screen->MainTable;
+    for (int r = 0; r < t->recordCount(); ++r)
+        if (t->valueAt(r, t->fieldIndex("id_tabela_pcp")).toLongLong() == id
+            && t->valueAt(r, t->fieldIndex("tabela_mae")).toInt() == tabelaMae) {
+            t->moveTo(r);
+            return;
+        }
+    ADD_FAILURE() << "row " << id << " not listed";
+}
+
+QVariant SchedulingTest::listed(qlonglong id, const QString& field)
+{
+    const int r = recordOf(id);
+    return r < 0 ? QVariant() : screen->MainTable->valueAt(r, screen->MainTable->fieldIndex(field));
+}
+
+QList<qlonglong> SchedulingTest::listedIds()
+{
+    QList<qlonglong> ids;
+    db::DataSet* t = screen->MainTable;
+    for (int r = 0; r < t->recordCount(); ++r)
+        ids << t->valueAt(r, t->fieldIndex("id_tabela_pcp")).toLongLong();
+    return ids;
+}
+
+void SchedulingTest::clickCell(widgets::DBGrid* grid, int record, const QString& field)
+{
+    widgets::GridModel* m = grid->gridModel();
+    const int row = m->rowOfRecord(record, true);
+    const int column = grid->indexOf(grid->columnByField(field));
+    ASSERT_GE(row, 0);
+    ASSERT_GE(column, 0);
+    const QModelIndex index = m->index(row, column);
+    grid->view()->scrollTo(index);
+    settle(5);
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(index).center());
+    settle(5);
+}
+
+QString SchedulingTest::stored(qlonglong id, const QString& column)
+{
+    return scalar(QStringLiteral("select %1::text from vardo_pcp.tabela_pcp where id_tabela_pcp = %2").arg(column).arg(id));
+}
+
+void SchedulingTest::chooseLine(qlonglong idLinhaProducao)
+{
+    db::DataSet* linhas = screen->Q_Empresa;
+    for (int r = 0; r < linhas->recordCount(); ++r)
+        if (linhas->valueAt(r, linhas->fieldIndex("id_linha_producao")).toLongLong() == idLinhaProducao) {
+            widgets::DBLookupComboBox* combo = screen->DBLookupComboBox1;
+            combo->setCurrentIndex(r);
+            emit combo->activated(r);
+            settle(5);
+            return;
+        }
+    ADD_FAILURE() << "line " << idLinhaProducao << " not offered";
+}

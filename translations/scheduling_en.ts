@@ -1,0 +1,556 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Desossa</source>
+        <translation>Deboning</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Offal</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Hanging</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Sausages</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Processed</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ControleProducaoMotivo</name>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>The reason is required!</translation>
+    </message>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Production Control Reason</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirm</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Production Finished</translation>
+    </message>
+    <message>
+        <source>Parada para Intervalo (Almoço)</source>
+        <translation>Break Stop (Lunch)</translation>
+    </message>
+    <message>
+        <source>Parada para Manutenção</source>
+        <translation>Maintenance Stop</translation>
+    </message>
+    <message>
+        <source>Parada de Controle</source>
+        <translation>Control Stop</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Undo Release</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Release PO</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a OP Mãe </source>
+        <translation>Do you want to delete the Mother PO </translation>
+    </message>
+    <message>
+        <source>Esta operação ainda não está disponível nesta versão.</source>
+        <translation>This operation is not available in this version yet.</translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Production Scheduling</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <source>Copiar uma O.P.</source>
+        <translation>Copy a P.O.</translation>
+    </message>
+    <message>
+        <source>N&amp;ova OP Mãe</source>
+        <translation>N&amp;ew Mother PO</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>End/Reactivate Production</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Inputs</translation>
+    </message>
+    <message>
+        <source>Finalizar o Consumo de Insumos</source>
+        <translation>Finish the Input Consumption</translation>
+    </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Close Production Order</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Consumo</source>
+        <translation>&amp;Generate Consumption</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>&amp;Find</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Genéricas</source>
+        <translation>Generic</translation>
+    </message>
+    <message>
+        <source>Programadas</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Processed</translation>
+    </message>
+    <message>
+        <source>Produção por encomenda</source>
+        <translation>Production to order</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluded</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Base Date</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Sunday</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Closing Date</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Mother PO</translation>
+    </message>
+    <message>
+        <source>O. P.</source>
+        <translation>P. O.</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programming</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Ent</source>
+        <translation>In</translation>
+    </message>
+    <message>
+        <source>Saí</source>
+        <translation>Out</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>Ativação</source>
+        <translation>Activation</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Controle Produção</source>
+        <translation>Production Control</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a família !</source>
+        <translation>ATTENTION: The family is required!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A linha de produção informada está desativada !</source>
+        <translation>ATTENTION: The production line given is inactive!</translation>
+    </message>
+    <message>
+        <source>Concluida</source>
+        <translation>Concluded</translation>
+    </message>
+    <message>
+        <source>Ag.Aprovação</source>
+        <translation>Aw.Approval</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATTENTION: The programming date is required!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Obrigatório Lote Abate nas Etiquetas produzidas&quot;, existem Lotes de Abate informados na aba &quot;Pesagem Matéria-Prima&quot;</source>
+        <translation>The setting &quot;Slaughter Lot Required on produced Labels&quot; cannot be changed: slaughter lots were entered on the &quot;Raw Material Weighing&quot; tab</translation>
+    </message>
+    <message>
+        <source>Entidade terceira %1 não cadastrada.</source>
+        <translation>Third party %1 is not registered.</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>Reception not registered or not of the Production Order's company!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
+    <message>
+        <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
+        <translation>An End Date for the Production Order is required!</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Data Encerramento</source>
+        <translation>Production Order End Date</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>* Data última movimentação de produção desta O.P.</source>
+        <translation>* Date of the last production movement of this P.O.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncerrar</name>
+    <message>
+        <source>Deseja encerrar a Ordem de Produção?</source>
+        <translation>Do you want to end the Production Order?</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Encerramento?</source>
+        <translation>Do you want to delete the ending?</translation>
+    </message>
+    <message>
+        <source>Programação Ordem Produção - Encerramento</source>
+        <translation>Production Order Programming - Ending</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;End</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Close the window</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>End Date</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>In Progress</translation>
+    </message>
+    <message>
+        <source>Encerramentos</source>
+        <translation>Endings</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Closing Date</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closing User</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>Password and user do not match!</translation>
+    </message>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>User Permission</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
+    <message>
+        <source>Atenção! Esta operação irá alterar a tara da caixa de todos os registros selecionados! Deseja continuar?</source>
+        <translation>Attention! This will change the box tare of every selected record! Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Detalhes Programação de Produção - Tara</source>
+        <translation>Production Programming Details - Tare</translation>
+    </message>
+    <message>
+        <source>Tara da Caixa</source>
+        <translation>Box Tare</translation>
+    </message>
+    <message>
+        <source>Limpar Conteúdo</source>
+        <translation>Clear Content</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirm</translation>
+    </message>
+    <message>
+        <source>Confirmar Alteração Tara</source>
+        <translation>Confirm Tare Change</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Cancelar Alteração Tara</source>
+        <translation>Cancel Tare Change</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoRegistro</name>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Mother PO</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Programming Date</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Detalhes Programação de Produção</source>
+        <translation>Production Programming Details</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Production Line</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Third party</translation>
+    </message>
+    <message>
+        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
+        <translation>Slaughter Lot Required on produced Labels</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluded</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Turno inválido: %1</source>
+        <translation>Invalid shift: %1</translation>
+    </message>
+</context>
+</TS>

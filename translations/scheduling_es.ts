@@ -1,0 +1,556 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Desossa</source>
+        <translation>Deshuese</translation>
+    </message>
+    <message>
+        <source>Miúdos</source>
+        <translation>Menudencias</translation>
+    </message>
+    <message>
+        <source>Tendal</source>
+        <translation>Tendal</translation>
+    </message>
+    <message>
+        <source>Embutidos</source>
+        <translation>Embutidos</translation>
+    </message>
+    <message>
+        <source>Industrializado</source>
+        <translation>Industrializado</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ControleProducaoMotivo</name>
+    <message>
+        <source>O Motivo precisa ser informado!</source>
+        <translation>¡El Motivo debe ser informado!</translation>
+    </message>
+    <message>
+        <source>Controle Produção Motivo</source>
+        <translation>Control Producción Motivo</translation>
+    </message>
+    <message>
+        <source>Motivo</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>&amp;Confirmar</source>
+        <translation>&amp;Confirmar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Producción Finalizada</translation>
+    </message>
+    <message>
+        <source>Parada para Intervalo (Almoço)</source>
+        <translation>Parada para Intervalo (Almuerzo)</translation>
+    </message>
+    <message>
+        <source>Parada para Manutenção</source>
+        <translation>Parada para Mantenimiento</translation>
+    </message>
+    <message>
+        <source>Parada de Controle</source>
+        <translation>Parada de Control</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Deshacer Liberación</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Liberar OP</translation>
+    </message>
+    <message>
+        <source>Deseja excluir a OP Mãe </source>
+        <translation>¿Desea borrar la OP Madre </translation>
+    </message>
+    <message>
+        <source>Esta operação ainda não está disponível nesta versão.</source>
+        <translation>Esta operación aún no está disponible en esta versión.</translation>
+    </message>
+    <message>
+        <source>Programação de Produção</source>
+        <translation>Programación de Producción</translation>
+    </message>
+    <message>
+        <source>C&amp;opiar</source>
+        <translation>C&amp;opiar</translation>
+    </message>
+    <message>
+        <source>Copiar uma O.P.</source>
+        <translation>Copiar una O.P.</translation>
+    </message>
+    <message>
+        <source>N&amp;ova OP Mãe</source>
+        <translation>N&amp;ueva OP Madre</translation>
+    </message>
+    <message>
+        <source>Encerrar</source>
+        <translation>Finalizar</translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>Finalizar/Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>Insumos</source>
+        <translation>Insumos</translation>
+    </message>
+    <message>
+        <source>Finalizar o Consumo de Insumos</source>
+        <translation>Finalizar el Consumo de Insumos</translation>
+    </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Cerrar Orden de Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Gerar Consumo</source>
+        <translation>&amp;Generar Consumo</translation>
+    </message>
+    <message>
+        <source>&amp;Localiza</source>
+        <translation>En&amp;contra</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Genéricas</source>
+        <translation>Genéricas</translation>
+    </message>
+    <message>
+        <source>Programadas</source>
+        <translation>Programadas</translation>
+    </message>
+    <message>
+        <source>Industrializados</source>
+        <translation>Industrializados</translation>
+    </message>
+    <message>
+        <source>Produção por encomenda</source>
+        <translation>Producción por pedido</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Data Base</source>
+        <translation>Fecha Base</translation>
+    </message>
+    <message>
+        <source>Período</source>
+        <translation>Período</translation>
+    </message>
+    <message>
+        <source>Domingo</source>
+        <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>Segunda</source>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Terça</source>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Quarta</source>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Quinta</source>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Sexta</source>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sábado</source>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>O.P.</source>
+        <translation>O.P.</translation>
+    </message>
+    <message>
+        <source>Data Abertura</source>
+        <translation>Fecha Apertura</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>O. P.</source>
+        <translation>O. P.</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Ent</source>
+        <translation>Ent</translation>
+    </message>
+    <message>
+        <source>Saí</source>
+        <translation>Sal</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1º</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2º</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3º</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4º</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Ativação</source>
+        <translation>Activación</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Controle Produção</source>
+        <translation>Control Producción</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a família !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la familia!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: A linha de produção informada está desativada !</source>
+        <translation>ATENCIÓN: ¡La línea de producción informada está desactivada!</translation>
+    </message>
+    <message>
+        <source>Concluida</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Ag.Aprovação</source>
+        <translation>Esp.Aprobación</translation>
+    </message>
+    <message>
+        <source>Cancelado</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>Não é permitido alterar o parâmetro &quot;Obrigatório Lote Abate nas Etiquetas produzidas&quot;, existem Lotes de Abate informados na aba &quot;Pesagem Matéria-Prima&quot;</source>
+        <translation>No se permite cambiar el parámetro &quot;Obligatorio Lote Faena en las Etiquetas producidas&quot;, existen Lotes de Faena informados en la pestaña &quot;Pesaje Materia Prima&quot;</translation>
+    </message>
+    <message>
+        <source>Entidade terceira %1 não cadastrada.</source>
+        <translation>Entidad tercera %1 no registrada.</translation>
+    </message>
+    <message>
+        <source>Recepção não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>¡Recepción no registrada o no pertenece a la Empresa de la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
+    <message>
+        <source>É Necessário Informar uma Data de Encerramento para a Ordem de Produção!</source>
+        <translation>¡Es Necesario Informar una Fecha de Finalización para la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Data Encerramento</source>
+        <translation>Orden Producción Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>* Data última movimentação de produção desta O.P.</source>
+        <translation>* Fecha del último movimiento de producción de esta O.P.</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Ok</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncerrar</name>
+    <message>
+        <source>Deseja encerrar a Ordem de Produção?</source>
+        <translation>¿Desea finalizar la Orden de Producción?</translation>
+    </message>
+    <message>
+        <source>Deseja Excluir o Encerramento?</source>
+        <translation>¿Desea Borrar la Finalización?</translation>
+    </message>
+    <message>
+        <source>Programação Ordem Produção - Encerramento</source>
+        <translation>Programación Orden Producción - Finalización</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar</source>
+        <translation>&amp;Finalizar</translation>
+    </message>
+    <message>
+        <source>Fechar a tela</source>
+        <translation>Cerrar la pantalla</translation>
+    </message>
+    <message>
+        <source>Data Encerramento</source>
+        <translation>Fecha Finalización</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Finalizado</source>
+        <translation>Finalizado</translation>
+    </message>
+    <message>
+        <source>Em Elaboração</source>
+        <translation>En Elaboración</translation>
+    </message>
+    <message>
+        <source>Encerramentos</source>
+        <translation>Finalizaciones</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Borra Ítem</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Data Fechamento</source>
+        <translation>Fecha Cierre</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
+    <message>
+        <source>Senha e usuário não combinam !</source>
+        <translation>¡Contraseña y usuario no coinciden!</translation>
+    </message>
+    <message>
+        <source>Permissão Usuário</source>
+        <translation>Permiso Usuario</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheTara</name>
+    <message>
+        <source>Atenção! Esta operação irá alterar a tara da caixa de todos os registros selecionados! Deseja continuar?</source>
+        <translation>¡Atención! ¡Esta operación cambiará la tara de la caja de todos los registros seleccionados! ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Detalhes Programação de Produção - Tara</source>
+        <translation>Detalles Programación de Producción - Tara</translation>
+    </message>
+    <message>
+        <source>Tara da Caixa</source>
+        <translation>Tara de la Caja</translation>
+    </message>
+    <message>
+        <source>Limpar Conteúdo</source>
+        <translation>Limpiar Contenido</translation>
+    </message>
+    <message>
+        <source>C&amp;onfirmar</source>
+        <translation>C&amp;onfirmar</translation>
+    </message>
+    <message>
+        <source>Confirmar Alteração Tara</source>
+        <translation>Confirmar Cambio de Tara</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancelar Alteração Tara</source>
+        <translation>Cancelar Cambio de Tara</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoRegistro</name>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Detalhes Programação de Produção</source>
+        <translation>Detalles Programación de Producción</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Linha Produção</source>
+        <translation>Línea Producción</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Terceiro</source>
+        <translation>Tercero</translation>
+    </message>
+    <message>
+        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
+        <translation>Obligatorio Lote Faena en las Etiquetas producidas</translation>
+    </message>
+    <message>
+        <source>Situação</source>
+        <translation>Situación</translation>
+    </message>
+    <message>
+        <source>Ativa</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Concluída</source>
+        <translation>Concluida</translation>
+    </message>
+    <message>
+        <source>Pausa</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Turno inválido: %1</source>
+        <translation>Turno inválido: %1</translation>
+    </message>
+</context>
+</TS>
