@@ -672,8 +672,10 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     b_fechar->setCaption(tr("&Fechar"), tr("Fechar Ordem de Produção"));
     SpeedButton1->setCaption(tr("&Gerar Consumo"));
     btnLiberarOP->setCaption(tr("&Liberar OP"));
-    if (MainTable->active())
+    if (MainTable->active()) {
         MainTableAfterScroll();
+        setarCaptionBotaoFechar(b_fechar);
+    }
     Localiza1->setText(tr("&Localiza"));
     Label_Linha->setText(tr("Linha Produção"));
     PageControl1->setTabText(PageControl1->indexOf(TabGenerica), tr("Genéricas"));

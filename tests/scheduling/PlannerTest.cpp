@@ -133,3 +133,29 @@ TEST_F(SchedulingTest, APlannerMoveTheDatabaseRefusesLeavesTheItemWhereItWas)
     ASSERT_TRUE(p->itemOfRecord(recordOf(102)));
     EXPECT_EQ(p->itemOfRecord(recordOf(102))->column, coluna);
 }
+
+TEST_F(SchedulingTest, DoubleClickOnAPlannerItemAltersItsProgramming)
+{
+    openScreen();
+    chooseLine(1);
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    settle(5);
+    widgets::WeekPlanner* p = screen->DBPlanner2;
+    const auto* item = p->itemOfRecord(recordOf(102));
+    ASSERT_TRUE(item);
+    p->setFirstVisibleColumn(item->column);
+    settle(5);
+    item = p->itemOfRecord(recordOf(102));
+    QString editada;
+    db::DataSet::State estado = db::DataSet::State::Browse;
+    whenModal([&](QWidget* form) {
+        editada = screen->MainTable->asString("id_tabela_pcp");
+        estado = screen->MainTable->state();
+        form->close();
+    }, screen);
+    QTest::mouseDClick(p->viewport(), Qt::LeftButton, {}, p->itemRect(*item).center());
+    EXPECT_EQ(editada, "102");
+    EXPECT_EQ(estado, db::DataSet::State::Edit);
+    EXPECT_FALSE(screen->MainTable->isEditing());
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
+}

@@ -6,6 +6,7 @@
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
 #include "session/DataModuleLibrary.h"
+#include "session/LanguageDispatcher.h"
 #include "widgets/DBEdit.h"
 #include "widgets/DBGrid.h"
 #include "widgets/DBLookupComboBox.h"
@@ -225,4 +226,21 @@ TEST_F(SchedulingTest, DeletingAMotherOrderLetsItsProgrammingsGo)
     EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.tabela_pcp_mae where id_tabela_pcp_mae = 1"), "0");
     EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.tabela_pcp where id_tabela_pcp in (102, 112) and id_tabela_pcp_mae is null"), "2");
     EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
+}
+
+TEST_F(SchedulingTest, TheScreenSpeaksTheSessionLanguage)
+{
+    openScreen();
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
+    settle(5);
+    EXPECT_EQ(screen->windowTitle(), "Production Scheduling");
+    EXPECT_EQ(screen->PageControl1->tabText(screen->PageControl1->indexOf(screen->TabProgramada)), "Scheduled");
+    EXPECT_EQ(screen->btnOPMae->text(), "N&ew Mother PO");
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(2);
+    settle(5);
+    EXPECT_EQ(screen->RadioButton2->text(), "Concluida");
+    EXPECT_EQ(screen->b_copiar->toolTip(), "Copiar una O.P.");
+    DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1);
+    settle(5);
+    EXPECT_EQ(screen->windowTitle(), "Programação de Produção");
 }
