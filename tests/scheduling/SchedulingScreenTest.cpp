@@ -244,3 +244,24 @@ TEST_F(SchedulingTest, TheScreenSpeaksTheSessionLanguage)
     settle(5);
     EXPECT_EQ(screen->windowTitle(), "Programação de Produção");
 }
+
+TEST_F(SchedulingTest, DeletingAProgrammingAsksAndRemovesItFromTheDatabaseAndThePlanner)
+{
+    openScreen();
+    chooseLine(9);
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    settle(5);
+    locate(902);
+    dialogs->answers = {Dialogs::No};
+    screen->B_Exclui->click();
+    EXPECT_EQ(dialogs->texts(), QStringList{"Deseja excluir registro?"});
+    EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.tabela_pcp where id_tabela_pcp = 902"), "1");
+    locate(902);
+    dialogs->answers = {Dialogs::Yes};
+    screen->B_Exclui->click();
+    EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.tabela_pcp where id_tabela_pcp = 902"), "0");
+    EXPECT_EQ(recordOf(902), -1);
+    for (const auto& item : screen->DBPlanner2->items())
+        EXPECT_NE(screen->MainTable->valueAt(item.record, screen->MainTable->fieldIndex("id_tabela_pcp")).toLongLong(), 902);
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
+}
