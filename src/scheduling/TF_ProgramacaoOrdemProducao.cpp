@@ -153,9 +153,9 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     B_Encerrar = button("B_Encerrar", Glyph::Cancel);
     B_Insumos = button("B_Insumos", Glyph::Edit);
     b_fechar = button("b_fechar", Glyph::Key);
-    SpeedButton1 = button("SpeedButton1", Glyph::Filter, 104);
+    SpeedButton1 = button("SpeedButton1", Glyph::Filter, 128);
     SpeedButton1->setEnabled(false);
-    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 124);
+    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 156);
     btnLiberarOP->hide();
     connect(btnOPMae, &QToolButton::clicked, this, [this] { guarded([this] { btnOPMaeClick(); }); });
     // Operations that later work brings: the buttons are in place already.
