@@ -1,7 +1,6 @@
 #include "widgets/DBDateEdit.h"
 
 #include "db/DataSet.h"
-#include "session/ExceptionHandler.h"
 
 #include <QFocusEvent>
 
@@ -14,7 +13,7 @@ DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent), link_(this, [this] {
 
 void DBDateEdit::showField()
 {
-    if (startingEdit_ || (typing() && link_.dataSet() && link_.dataSet()->isEditing()))
+    if (link_.startingEdit() || (typing() && link_.dataSet() && link_.dataSet()->isEditing()))
         return;
     setDateTime(link_.value().toDateTime());
 }
@@ -27,9 +26,7 @@ void DBDateEdit::userEdited()
     }
     if (link_.dataSet()->isEditing())
         return;
-    startingEdit_ = true;
-    ExceptionHandler::guard(this, [&] { link_.startEdit(); });
-    startingEdit_ = false;
+    link_.beginEdit(this);
     if (!link_.dataSet()->isEditing())
         showField();
 }

@@ -28,7 +28,6 @@ private:
     void userEdited();
 
     FieldLink link_;
-    bool startingEdit_ = false;
 };
 
 } // namespace widgets

@@ -2,7 +2,6 @@
 
 #include "db/DataSet.h"
 #include "db/DisplayFormat.h"
-#include "session/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QFocusEvent>
@@ -18,7 +17,7 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this, [this] { showFi
 void DBEdit::showField()
 {
     // Keep what the user is typing while the same record stays current.
-    if (startingEdit_)
+    if (link_.startingEdit())
         return;
     if (modified_ && link_.hasRecord() && link_.dataSet()->bookmark() == editedRow_ && link_.dataSet()->isEditing())
         return;
@@ -37,14 +36,7 @@ void DBEdit::userEdited()
         return;
     }
     if (!modified_) {
-        bool ok = false;
-        startingEdit_ = true;
-        ExceptionHandler::guard(this, [&] {
-            link_.startEdit();
-            ok = true;
-        });
-        startingEdit_ = false;
-        if (!ok) {
+        if (!link_.beginEdit(this)) {
             showField();
             return;
         }

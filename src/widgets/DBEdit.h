@@ -40,7 +40,6 @@ private:
 
     FieldLink link_;
     bool modified_ = false;
-    bool startingEdit_ = false; // the data set is entering edit state for our first change
     qint64 editedRow_ = 0;
 };
 

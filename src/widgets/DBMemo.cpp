@@ -1,7 +1,6 @@
 #include "widgets/DBMemo.h"
 
 #include "db/DataSet.h"
-#include "session/ExceptionHandler.h"
 
 #include <QFocusEvent>
 
@@ -15,7 +14,7 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this, [this] { s
 
 void DBMemo::showField()
 {
-    if (startingEdit_)
+    if (link_.startingEdit())
         return;
     if (modified_ && link_.hasRecord() && link_.dataSet()->bookmark() == editedRow_ && link_.dataSet()->isEditing())
         return;
@@ -37,14 +36,7 @@ void DBMemo::userEdited()
         return;
     }
     if (!modified_) {
-        bool ok = false;
-        startingEdit_ = true;
-        ExceptionHandler::guard(this, [&] {
-            link_.startEdit();
-            ok = true;
-        });
-        startingEdit_ = false;
-        if (!ok) {
+        if (!link_.beginEdit(this)) {
             showField();
             return;
         }

@@ -34,7 +34,6 @@ private:
 
     FieldLink link_;
     bool modified_ = false;
-    bool startingEdit_ = false; // the data set is entering edit state for our first change
     bool loading_ = false;
     qint64 editedRow_ = 0;
 };

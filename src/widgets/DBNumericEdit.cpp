@@ -1,7 +1,6 @@
 #include "widgets/DBNumericEdit.h"
 
 #include "db/DataSet.h"
-#include "session/ExceptionHandler.h"
 
 #include <QFocusEvent>
 
@@ -14,7 +13,7 @@ DBNumericEdit::DBNumericEdit(QWidget* parent) : NumericEdit(parent), link_(this,
 
 void DBNumericEdit::showField()
 {
-    if (startingEdit_)
+    if (link_.startingEdit())
         return;
     if (typing() && link_.hasRecord() && link_.dataSet()->bookmark() == editedRow_ && link_.dataSet()->isEditing())
         return;
@@ -34,14 +33,7 @@ void DBNumericEdit::userEdited()
     const db::DataSet* ds = link_.dataSet();
     if (ds->isEditing() && ds->bookmark() == editedRow_)
         return;
-    bool ok = false;
-    startingEdit_ = true;
-    ExceptionHandler::guard(this, [&] {
-        link_.startEdit();
-        ok = true;
-    });
-    startingEdit_ = false;
-    if (!ok) {
+    if (!link_.beginEdit(this)) {
         showField();
         return;
     }

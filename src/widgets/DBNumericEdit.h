@@ -28,7 +28,6 @@ private:
 
     FieldLink link_;
     qint64 editedRow_ = 0;
-    bool startingEdit_ = false;
 };
 
 } // namespace widgets

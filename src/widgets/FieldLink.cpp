@@ -1,6 +1,7 @@
 #include "widgets/FieldLink.h"
 
 #include "db/DataSet.h"
+#include "session/ExceptionHandler.h"
 
 namespace widgets {
 
@@ -70,6 +71,18 @@ void FieldLink::write(const QVariant& value)
         return;
     startEdit();
     ds_->setValue(fieldName_, value);
+}
+
+bool FieldLink::beginEdit(QObject* control)
+{
+    bool ok = false;
+    startingEdit_ = true;
+    ExceptionHandler::guard(control, [&] {
+        startEdit();
+        ok = true;
+    });
+    startingEdit_ = false;
+    return ok;
 }
 
 } // namespace widgets

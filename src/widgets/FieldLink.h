@@ -31,6 +31,11 @@ public:
     void write(const QVariant& value);
     // Puts the data set into edit state without changing a value (first key press).
     void startEdit();
+    // The same for a control's first change: a refusal (a BeforeEdit check, say) goes to
+    // the error handler and returns false. While it runs, startingEdit() is true, so the
+    // control does not reload the field in the middle of the user's change.
+    bool beginEdit(QObject* control);
+    bool startingEdit() const { return startingEdit_; }
 
 private:
     void refresh();
@@ -38,6 +43,7 @@ private:
     QPointer<db::DataSet> ds_;
     QString fieldName_;
     std::function<void()> onDataChange_;
+    bool startingEdit_ = false;
     QList<QMetaObject::Connection> connections_;
 };
 
