@@ -9,6 +9,7 @@
 #include "widgets/DBNumericEdit.h"
 #include "widgets/DBRadioGroup.h"
 #include "widgets/DBSpinEdit.h"
+#include "widgets/DBText.h"
 #include "widgets/HabilitaControles.h"
 #include "widgets/ToolBarLayout.h"
 
@@ -39,6 +40,7 @@ struct Panel : QWidget {
     DBComboBox* processo = new DBComboBox(this);
     DBMemo* observacao = new DBMemo(this);
     QLineEdit* plain = new QLineEdit(this);
+    DBText* pesoTexto = new DBText(this);
 
     Panel(db::DataSet* products, db::DataSet* families)
     {
@@ -54,6 +56,7 @@ struct Panel : QWidget {
         form->addRow(QStringLiteral("Processo"), processo);
         form->addRow(QStringLiteral("Observação"), observacao);
         form->addRow(QStringLiteral("Outro"), plain);
+        form->addRow(QStringLiteral("Peso (texto)"), pesoTexto);
         descricao->bind(products, "descricao");
         peso->setDecimals(3);
         peso->bind(products, "peso");
@@ -70,6 +73,7 @@ struct Panel : QWidget {
         processo->setItems({"DESOSSA", "EMBUTIDO", "ABATE"});
         processo->bind(products, "processo");
         observacao->bind(products, "observacao");
+        pesoTexto->bind(products, "peso");
         resize(420, 520);
         show();
         activateWindow();
@@ -89,6 +93,7 @@ TEST_F(ControlsTest, ControlsShowTheCurrentRecordAndFollowScrolling)
 
     EXPECT_EQ(panel.descricao->text(), "PICANHA");
     EXPECT_EQ(panel.peso->text(), "1.234,568");
+    EXPECT_EQ(panel.pesoTexto->text(), "1234,568"); // no display format on the field
     EXPECT_EQ(panel.pecas->value(), 10);
     EXPECT_EQ(panel.validade->text(), "15/12/2026");
     EXPECT_EQ(panel.familia->currentText(), "BOVINOS");
@@ -101,6 +106,7 @@ TEST_F(ControlsTest, ControlsShowTheCurrentRecordAndFollowScrolling)
     products->next();
     EXPECT_EQ(panel.descricao->text(), "ALCATRA");
     EXPECT_EQ(panel.peso->text(), "250,250");
+    EXPECT_EQ(panel.pesoTexto->text(), "250,25");
     EXPECT_TRUE(panel.validade->isNull());
     EXPECT_FALSE(panel.ativo->isChecked());
     EXPECT_FALSE(panel.marcado->isChecked());
@@ -111,6 +117,7 @@ TEST_F(ControlsTest, ControlsShowTheCurrentRecordAndFollowScrolling)
     EXPECT_EQ(panel.familia->currentText(), "EMBUTIDOS");
     products->close();
     EXPECT_EQ(panel.descricao->text(), "");
+    EXPECT_EQ(panel.pesoTexto->text(), "");
     EXPECT_EQ(panel.familia->currentIndex(), -1);
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
