@@ -93,7 +93,7 @@ TEST_F(ControlsTest, ControlsShowTheCurrentRecordAndFollowScrolling)
 
     EXPECT_EQ(panel.descricao->text(), "PICANHA");
     EXPECT_EQ(panel.peso->text(), "1.234,568");
-    EXPECT_EQ(panel.pesoTexto->text(), "1234,568"); // no display format on the field
+    EXPECT_EQ(panel.pesoTexto->text(), "1234,5678"); // no display format on the field
     EXPECT_EQ(panel.pecas->value(), 10);
     EXPECT_EQ(panel.validade->text(), "15/12/2026");
     EXPECT_EQ(panel.familia->currentText(), "BOVINOS");
