@@ -1,0 +1,219 @@
+#pragma once
+#include "framework/TF_DetailGrid5.h"
+
+#include <QString>
+
+class ItemFormHost;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTreeWidgetItem;
+namespace db { class DataSet; }
+namespace widgets {
+class DBCheckBox;
+class DBComboBox;
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBLookupComboBox;
+class DBMemo;
+class DBRadioGroup;
+class DBSpinEdit;
+class DBText;
+class TreeList;
+} // namespace widgets
+
+// "Itens Ordem de Produção": the record form of one product a programming is to
+// produce. It has no data set of its own: its controls are bound to the order
+// detail form's item query (ItemFormHost::Q_ItemTabelaPCP), which it edits in
+// place; the programming and the selected line are the scheduling screen's.
+class TF_ProgramacaoOrdemProducaoDetalheItem : public TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    TF_ProgramacaoOrdemProducaoDetalheItem(ItemFormHost& host, QWidget* parent = nullptr);
+    ~TF_ProgramacaoOrdemProducaoDetalheItem() override;
+
+    ItemFormHost& host;
+
+    // Identification panels.
+    QFrame* Panel4 = nullptr;          // product and sales order
+    widgets::DBEdit* DBEdit4 = nullptr; // product code
+    QPushButton* b_produto = nullptr;
+    widgets::DBText* DBText4 = nullptr;
+    QLabel* Label5 = nullptr;           // "Ordem Venda"
+    widgets::DBEdit* DBEdit17 = nullptr; // sales order
+    QPushButton* b_contrato = nullptr;
+    widgets::DBText* DBText6 = nullptr;
+    widgets::DBEdit* edtContraMarca = nullptr;
+    QPushButton* btnContraMarca = nullptr;
+
+    QFrame* Panel5 = nullptr;          // lot and situation
+    widgets::DBEdit* DBEdit1 = nullptr; // lot number
+    QPushButton* b_lote = nullptr;
+    widgets::DBText* DBText1 = nullptr;
+    widgets::DBRadioGroup* DBRadioSituacao = nullptr;
+
+    QFrame* pnlProcesso = nullptr;
+    widgets::DBEdit* edtProcesso = nullptr;
+    QPushButton* btnProcesso = nullptr;
+    widgets::DBText* txtProcesso = nullptr;
+
+    QFrame* Panel7 = nullptr;          // priority, unit and quantity
+    QLabel* lblPrioridadeProducao = nullptr;
+    widgets::DBEdit* edtPrioridadeProducao = nullptr;
+    widgets::DBRadioGroup* AdrockDBRadioGroup2 = nullptr; // unit: 'U' / 'P'
+    widgets::DBEdit* DBEdit12 = nullptr;                  // quantity to produce
+    QLabel* Label24 = nullptr;                            // tolerance caption
+    widgets::DBEdit* DBEdit5 = nullptr;                   // tolerance
+
+    QFrame* pnlPedido = nullptr;       // customer order
+    widgets::DBEdit* edtPedido = nullptr;
+    QPushButton* btnPedido = nullptr;
+    widgets::DBText* txtPedido = nullptr;
+
+    QTabWidget* PgControlDetalhes = nullptr;
+    QWidget* tabGeral = nullptr;
+    QWidget* tabParametrosAdicionais = nullptr;
+    QWidget* tabEtiquetas = nullptr;
+    QWidget* tabFichaTecnica = nullptr;
+
+    // "Detalhes": dates, validity, traceability.
+    widgets::DBDateEdit* AdrockDBDateTimeEdit1 = nullptr; // production date
+    widgets::DBCheckBox* DBCheckBox2 = nullptr;           // print production date
+    widgets::DBDateEdit* AdrockDBDateTimeEdit3 = nullptr; // label date
+    widgets::DBComboBox* DBComboBox1 = nullptr;           // label date format
+    widgets::DBCheckBox* DBCheckBox1 = nullptr;           // print expiry date
+    QLabel* lblDiasValidade = nullptr;
+    widgets::DBSpinEdit* spnDiasValidade = nullptr;
+    QLabel* lbNomeDataValidade = nullptr;
+    QLabel* lbDataValidade = nullptr;
+    QFrame* pnlDataAbate = nullptr;
+    widgets::DBDateEdit* AdrockDBDateTimeEdit4 = nullptr; // slaughter date
+    widgets::DBEdit* DBEdit18 = nullptr;                  // traceability code
+    widgets::DBCheckBox* cbIMPRIME_RASTREABILIDADE = nullptr;
+    widgets::DBEdit* DBEdit20 = nullptr;                  // SIF
+    widgets::DBEdit* DBEdit21 = nullptr;                  // label registration (read-only)
+    QFrame* PnlImprimeDataAbate = nullptr;
+    widgets::DBCheckBox* DBCheckDataAbateProducao = nullptr;
+
+    // "Parâmetros Adicionais": limits, pieces, storage, pallet, tares, destination.
+    QGroupBox* GroupBox1 = nullptr;    // "Limites"
+    QFrame* pnlLimitePeso = nullptr;
+    widgets::DBEdit* DBEdit9 = nullptr;  // minimum weight
+    widgets::DBEdit* DBEdit10 = nullptr; // maximum weight
+    widgets::DBEdit* DBEdit14 = nullptr; // minimum pieces
+    widgets::DBEdit* DBEdit15 = nullptr; // maximum pieces
+    widgets::DBSpinEdit* spnFatorRstDs = nullptr;
+    widgets::DBEdit* DBEdit7 = nullptr;  // freezing days
+    widgets::DBRadioGroup* AdrockDBRadioGroup3 = nullptr; // sex
+    widgets::DBEdit* DBEdit22 = nullptr; // logistics code
+    widgets::DBMemo* DBMemo1 = nullptr;  // observation
+    widgets::DBEdit* DBEdit_Camara = nullptr;
+    QPushButton* B_Camara = nullptr;
+    widgets::DBText* DBText_Camara = nullptr;
+    widgets::DBEdit* DBEdit_Endereco = nullptr;
+    QPushButton* B_Endereco = nullptr;
+    widgets::DBText* DBText_Endereco = nullptr;
+    widgets::DBCheckBox* DBCheckEnderecar = nullptr;
+    widgets::DBCheckBox* DBchkEtiquetaPallet = nullptr;
+    QGroupBox* grpbxPallet = nullptr;
+    widgets::DBRadioGroup* cxDBRdUnidadePallet = nullptr; // 'C' boxes / 'K' kilos
+    widgets::DBEdit* DBEdt_QtdeProduzidaPallet = nullptr;
+    widgets::DBCheckBox* chkPalletDistinto = nullptr;
+    widgets::DBText* txtPrimaria = nullptr;
+    widgets::DBText* txtSecundaria = nullptr;
+    widgets::DBText* txtTerciaria = nullptr;
+    QGroupBox* GroupBoxModificarTara = nullptr;
+    QCheckBox* chkModificarTara = nullptr;
+    widgets::DBEdit* DBEdit11 = nullptr; // primary tare override
+    widgets::DBEdit* DBEdit13 = nullptr; // secondary tare override
+    widgets::DBCheckBox* ckbGeraConsumoAutomaticoOutraOP = nullptr;
+    widgets::DBLookupComboBox* cmbLinhaProducaoDestino = nullptr;
+    widgets::DBLookupComboBox* cmbProcessoDestino = nullptr;
+
+    // "Layout Etiquetas".
+    QLabel* lbLayoutProducao = nullptr;
+    widgets::DBEdit* DBEdit3 = nullptr;
+    QPushButton* b_layoutP = nullptr;
+    widgets::DBText* DBText3 = nullptr;
+    QLabel* lbLayoutEtiquetaSecundaria = nullptr;
+    widgets::DBEdit* edtLayoutEtiquetaSecundaria = nullptr;
+    QPushButton* btnLayoutEtiquetaSecundaria = nullptr;
+    widgets::DBText* DBText8 = nullptr;
+    widgets::DBEdit* edtLayoutEtiquetaInterna = nullptr;
+    QPushButton* btnLayoutEtiquetaInterna = nullptr;
+    widgets::DBText* DBText7 = nullptr;
+    widgets::DBEdit* EdtLayoutEtiquetaInternaSecundaria = nullptr;
+    QPushButton* BtnEtiquetaInternaSecundaria = nullptr;
+    widgets::DBText* TxtEtiquetaInternaSecundaria = nullptr;
+    widgets::DBEdit* DBEdit2 = nullptr; // language
+    QPushButton* b_idioma = nullptr;
+    widgets::DBText* DBText2 = nullptr;
+    QFrame* pnlEtiquetaReprocesso = nullptr;
+    widgets::DBEdit* DBEdit19 = nullptr;
+    QPushButton* b_layout_reprocesso = nullptr;
+    widgets::DBText* DBText5 = nullptr;
+    QFrame* pnlLayoutPallet = nullptr;
+    widgets::DBEdit* edtLayoutEtiquetaPallet = nullptr;
+    QPushButton* btnLayoutEtiquetaPallet = nullptr;
+    widgets::DBText* txtLayoutEtiquetaPallet = nullptr;
+
+    // "Ficha Técnica".
+    widgets::DBText* txtFichaTecnica = nullptr;
+    widgets::DBText* txtTipoFicha = nullptr;
+    widgets::DBText* txtDescricaoFicha = nullptr;
+    widgets::DBText* txtUnidadeMedida = nullptr;
+    widgets::DBText* txtFatorFicha = nullptr;
+    QTabWidget* PageControlFicha = nullptr;
+    QWidget* TabItens = nullptr;
+    QWidget* TabProcesso = nullptr;
+    QWidget* TabConversao = nullptr;
+    widgets::TreeList* TreeList1 = nullptr;
+    widgets::DBGrid* grdProcesso = nullptr;
+    widgets::DBGrid* grdConversao = nullptr;
+
+    // Queries of the form.
+    db::DataSet* Q_Produto = nullptr;
+    db::DataSet* Q_Parametros = nullptr;
+    db::DataSet* Q_Linha = nullptr;
+    db::DataSet* Q_Layout_Exp_OV = nullptr;
+    db::DataSet* Q_Valida_Produto = nullptr;
+    db::DataSet* Q_Idioma = nullptr;
+    db::DataSet* Q_Rastreabilidade = nullptr;
+    db::DataSet* Q_DataAbateLote = nullptr;
+    db::DataSet* qryFichaTecnica = nullptr;
+    db::DataSet* Q_Item = nullptr;
+    db::DataSet* Q_ItemComponente = nullptr;
+    db::DataSet* Q_Processo = nullptr;
+    db::DataSet* Q_Unidade = nullptr;
+    db::DataSet* Q_LinhaProducaoDestino = nullptr;
+    db::DataSet* Q_ProcessoDestino = nullptr;
+
+    // Fields.
+    double vOldProduto = 0;
+    double vOldSequencialPedido = 0;
+    bool vDesabilitaTodosCamposParaEdicao = false;
+    bool vAtivaCadProdutoSuprimento = false;
+    QTreeWidgetItem* CurrentNode = nullptr;
+
+    // ---- Opening, defaults, enabling and saving of the item ----
+    void FormShow() override;
+    void B_GravaClick() override;
+    void B_NovoClick() override;
+    // Events of the host's item query, installed by the constructor.
+    void Q_ItemTabelaPCPBeforeInsert();
+    void Q_ItemTabelaPCPAfterInsert();
+    void Q_ItemTabelaPCPBeforeEdit();
+    void AdrockDBRadioGroup2Click();
+
+    // ---- Identification fields: lot, product, sales order, counter-mark, customer order, process ----
+    double QuantidadeProduzirEncomenda(double SequencialPedido, double IdItemTabelaPcp, double SequencialProduto);
+
+    // ---- Label, storage, pallet, tare, destination and technical-sheet settings ----
+
+    // ---- Save checks (BeforePost of the host's item query) ----
+    void Q_ItemTabelaPCPBeforePost();
+};
