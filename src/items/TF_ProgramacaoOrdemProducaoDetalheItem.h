@@ -213,7 +213,57 @@ public:
     double QuantidadeProduzirEncomenda(double SequencialPedido, double IdItemTabelaPcp, double SequencialProduto);
 
     // ---- Label, storage, pallet, tare, destination and technical-sheet settings ----
+    void ligaConfiguracoes(); // creates the settings' queries and binds their handlers
+    void b_layoutPClick();
+    void DBEdit3Exit();
+    void btnLayoutEtiquetaSecundariaClick();
+    void edtLayoutEtiquetaSecundariaExit();
+    void btnLayoutEtiquetaInternaClick();
+    void edtLayoutEtiquetaInternaExit();
+    void BtnEtiquetaInternaSecundariaClick();
+    void EdtLayoutEtiquetaInternaSecundariaExit();
+    void b_layout_reprocessoClick();
+    void DBEdit19Exit();
+    void btnLayoutEtiquetaPalletClick();
+    void edtLayoutEtiquetaPalletExit();
+    void b_idiomaClick();
+    void DBEdit2Exit();
+    void AdrockDBDateTimeEdit3Exit();
+    void AdrockDBDateTimeEdit4Exit();
+    void spnDiasValidadeExit();
+    void exibeDataValidade(); // shows or hides the expiry date labels
+    void cbIMPRIME_RASTREABILIDADEClick();
+    void DBCheckDataAbateProducaoClick();
+    void B_CamaraClick();
+    void DBEdit_CamaraExit();
+    void B_EnderecoClick();
+    void DBEdit_EnderecoExit();
+    void DBchkEtiquetaPalletClick();
+    void cxDBRdUnidadePalletClick();
+    void chkModificarTaraClick();
+    void ckbGeraConsumoAutomaticoOutraOPClick();
+    void cmbLinhaProducaoDestinoCloseUp();
+    void habilitaGeraConsumoAutomaticoOutraOP(bool status);
+    void carregaDataAbateOP();
+    void aplicaDataAbateOP();
+    void atualizaRastreabilidade();
+    QVariant calculaRastreabilidade(); // the code for the item's company, SIF, slaughter date and lot
+    QString numeroLoteAbateOP(double idTabelaPcp);
+    void bloqueiaCamposSuprimento();
+    void bloqueiaLayoutsProduto();
+    void habilitaPallet(bool flag);
+    void calculaQuantidadePallet(bool force);
+    void carregaFichaTecnica();
+    void create_menu();
+    void create_node(widgets::TreeList* tree, QTreeWidgetItem* parent, const QString& unidade, const QString& cor,
+                     double consumoReal, double quantidade, double idFichaTecnica, const QString& tipo,
+                     double idFichaComponente, const QString& descricao, double level, double idItem);
+    void GeraSubComponentes();
 
     // ---- Save checks (BeforePost of the host's item query) ----
+    void ligaVerificacoes(); // installs Q_ItemTabelaPCPBeforePost on the host's item query
     void Q_ItemTabelaPCPBeforePost();
+    db::DataSet* Q_ValidaFormaPgtoOvDestino = nullptr;
+    db::DataSet* Q_ValidaValorAdiantamento = nullptr;
+    db::DataSet* Q_ValidaValorAdPago = nullptr;
 };

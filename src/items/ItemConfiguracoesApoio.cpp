@@ -1,0 +1,114 @@
+#include "items/ItemConfiguracoesApoio.h"
+
+#include "core/Errors.h"
+#include "db/DataSet.h"
+#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QWidget>
+#include <cfenv>
+#include <cmath>
+
+namespace itemapoio {
+
+db::DataSet& programacao() { return *F_ProgramacaoOrdemProducao->MainTable; }
+db::DataSet& linhaSelecionada() { return *F_ProgramacaoOrdemProducao->Q_Empresa; }
+db::DataSet& parametrosPlanejamento() { return *F_ProgramacaoOrdemProducao->Q_Parametros; }
+
+void defineValor(db::DataSet& ds, const QString& campo, const QVariant& valor)
+{
+    const QVariant atual = ds.value(campo);
+    if (atual.isNull() == valor.isNull() && (valor.isNull() || atual == valor))
+        return;
+    if (!ds.isEditing())
+        ds.edit();
+    ds.setValue(campo, valor);
+}
+
+double numero(const QVariant& v)
+{
+    if (v.isNull())
+        return 0;
+    if (v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty())
+        return 0;
+    return v.toDouble();
+}
+
+bool vazio(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    if (v.typeId() == QMetaType::QString)
+        return v.toString().trimmed().isEmpty() || v.toString().trimmed() == QLatin1String("0");
+    return v.toDouble() == 0;
+}
+
+void foca(QWidget* w)
+{
+    if (w && w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::OtherFocusReason);
+}
+
+void recusa(Dialogs::Icon icon, const QString& text, const QString& title)
+{
+    Dialogs::message({text, icon, Dialogs::Ok, Dialogs::NoButton, title});
+    throw Abort{};
+}
+
+void recusa(Dialogs::Icon icon, const QString& text, QWidget* foco, const QString& title)
+{
+    Dialogs::message({text, icon, Dialogs::Ok, Dialogs::NoButton, title});
+    foca(foco);
+    throw Abort{};
+}
+
+QString inteiroSql(const QVariant& v)
+{
+    bool ok = false;
+    const qlonglong n = v.toLongLong(&ok);
+    return v.isNull() || !ok ? QStringLiteral("null") : QString::number(n);
+}
+
+QString textoNumero(double v) { return QString::number(v, 'g', 15); }
+
+double arredonda3(double x)
+{
+    // nearbyint follows the rounding mode, which is to-nearest-even unless changed.
+    const int modo = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double r = std::nearbyint(x * 1000.0) / 1000.0;
+    std::fesetround(modo);
+    return r;
+}
+
+namespace {
+class TeclaPesquisa : public QObject {
+public:
+    TeclaPesquisa(QWidget* edit, QAbstractButton* button) : QObject(edit), button_(button) { edit->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* key = static_cast<QKeyEvent*>(e);
+        if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier)
+            return false;
+        if (button_->isEnabled())
+            button_->click();
+        return true;
+    }
+
+private:
+    QAbstractButton* button_;
+};
+} // namespace
+
+void ligaTeclaPesquisa(QWidget* edit, QAbstractButton* button)
+{
+    if (edit && button)
+        new TeclaPesquisa(edit, button);
+}
+
+} // namespace itemapoio

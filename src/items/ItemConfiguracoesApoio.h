@@ -1,0 +1,42 @@
+#pragma once
+#include "core/Dialogs.h"
+
+#include <QString>
+#include <QVariant>
+
+class QAbstractButton;
+class QWidget;
+namespace db { class DataSet; }
+
+// Small pieces the item form's settings and save checks share.
+namespace itemapoio {
+
+db::DataSet& programacao();     // the scheduling screen's current programming row
+db::DataSet& linhaSelecionada(); // the scheduling screen's selected line row
+db::DataSet& parametrosPlanejamento(); // the scheduling screen's planning parameters
+
+// Writes a value into the row, putting it into edit state first when the value changes.
+void defineValor(db::DataSet& ds, const QString& campo, const QVariant& valor);
+
+double numero(const QVariant& v); // null and blank count as 0
+bool vazio(const QVariant& v);    // null, blank text or 0
+
+// Shows the message (title empty: the icon's own) and stops the handler silently.
+[[noreturn]] void recusa(Dialogs::Icon icon, const QString& text, const QString& title = {});
+// The same, giving the focus to a control first when it can take it.
+[[noreturn]] void recusa(Dialogs::Icon icon, const QString& text, QWidget* foco, const QString& title = {});
+void foca(QWidget* w);
+
+// A key as an integer literal for a statement (never text typed by the user): "null" when empty.
+QString inteiroSql(const QVariant& v);
+
+// Numbers inside messages: without trailing zeros ("40", "40.5").
+QString textoNumero(double v);
+
+// Three-decimal rounding used for quantity comparisons: half to even.
+double arredonda3(double x);
+
+// F3 in a look-up edit clicks its search button when that button is enabled.
+void ligaTeclaPesquisa(QWidget* edit, QAbstractButton* button);
+
+} // namespace itemapoio
