@@ -1,5 +1,7 @@
-// Times the scheduling screen's listing beside the same statement run by libpq
-// alone on the same data, and prints one "figure NAME MODULE_MS RAW_MS RATIO" line each.
+// Times the scheduling screen beside the same statements run by libpq alone on
+// the same data, and prints "figure NAME module_ms=.. raw_ms=.." and
+// "ratio NAME VALUE" for each. With --explain FILE it also writes the plans
+// (EXPLAIN ANALYZE, BUFFERS) of the listing statement as each figure ran it.
 #include "db/DataSet.h"
 #include "db/Database.h"
 #include "db/NamedParams.h"
@@ -7,16 +9,22 @@
 #include "host/Library.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "session/DataModuleLibrary.h"
+#include "widgets/DateEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <libpq-fe.h>
 #include <vector>
 
 namespace {
+
+int repeats = 5;
+FILE* explainOut = nullptr;
 
 double median(std::vector<double> v)
 {
@@ -24,52 +32,91 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// The listing's current statement, run and fully fetched by libpq alone.
-double rawListingMs(PGconn* conn, const db::DataSet& listing, int repeats)
+// Runs a statement with named parameters by libpq alone.
+PGresult* rawExec(PGconn* conn, const QString& sql, const db::Params& params)
 {
-    const db::ParsedSql parsed = db::parseNamedParams(listing.sql.join(u'\n'));
+    const db::ParsedSql parsed = db::parseNamedParams(sql);
     std::vector<db::PgParam> values;
     for (const QString& name : parsed.names)
-        values.push_back(db::toPgParam(listing.params.value(name)));
+        values.push_back(db::toPgParam(params.value(name)));
     std::vector<const char*> ptrs;
     std::vector<Oid> types;
+    std::vector<int> lengths, formats;
     for (const db::PgParam& p : values) {
         ptrs.push_back(p.isNull ? nullptr : p.data.constData());
         types.push_back(p.oid);
+        lengths.push_back(int(p.data.size()));
+        formats.push_back(p.binary ? 1 : 0);
     }
     const QByteArray text = parsed.sql.toUtf8();
-    std::vector<double> times;
-    for (int i = 0; i < repeats; ++i) {
-        QElapsedTimer t;
-        t.start();
-        PGresult* r = PQexecParams(conn, text.constData(), int(values.size()), types.data(), ptrs.data(), nullptr,
-                                   nullptr, 0);
+    return PQexecParams(conn, text.constData(), int(values.size()), types.data(), ptrs.data(), lengths.data(),
+                        formats.data(), 0);
+}
+
+// Runs the statements by libpq alone, each fully fetched; returns the time in ms.
+double rawMs(PGconn* conn, const std::vector<const db::DataSet*>& statements)
+{
+    QElapsedTimer t;
+    t.start();
+    for (const db::DataSet* ds : statements) {
+        PGresult* r = rawExec(conn, ds->sql.join(u'\n'), ds->params);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "bench_scheduling: %s\n", PQresultErrorMessage(r));
+            std::exit(1);
+        }
         // Touch every value, as a reader of the rows would.
         size_t bytes = 0;
         for (int row = 0; row < PQntuples(r); ++row)
             for (int col = 0; col < PQnfields(r); ++col)
-                bytes += PQgetlength(r, row, col);
-        times.push_back(t.nsecsElapsed() / 1e6);
+                bytes += PQgetlength(r, row, col) + std::strlen(PQgetvalue(r, row, col));
         PQclear(r);
         (void)bytes;
     }
-    return median(times);
+    return t.nsecsElapsed() / 1e6;
 }
 
-// Selecting a line as the user does: listing opened and the views filled.
-double moduleListingMs(TF_ProgramacaoOrdemProducao& screen, qlonglong line, qlonglong other, int repeats)
+void explain(PGconn* conn, const char* name, const db::DataSet& listing)
 {
-    std::vector<double> times;
+    if (!explainOut)
+        return;
+    PGresult* r = rawExec(conn, QStringLiteral("explain (analyze, buffers) ") + listing.sql.join(u'\n'), listing.params);
+    std::fprintf(explainOut, "== %s (%d rows; parameters:", name, listing.recordCount());
+    for (const db::Params::Param& p : listing.params.items())
+        std::fprintf(explainOut, " %s=%s", qPrintable(p.name), qPrintable(p.value.toString()));
+    std::fprintf(explainOut, ")\n");
+    for (int row = 0; row < PQntuples(r); ++row)
+        std::fprintf(explainOut, "%s\n", PQgetvalue(r, row, 0));
+    if (PQresultStatus(r) != PGRES_TUPLES_OK)
+        std::fprintf(explainOut, "%s\n", PQresultErrorMessage(r));
+    std::fprintf(explainOut, "\n");
+    PQclear(r);
+}
+
+// One figure: a user action on the screen (the events it posts processed)
+// beside the statements it ran, run by libpq alone with the same parameters.
+// `before` puts the screen back where the action starts from. Module and raw
+// runs alternate, so both meet the same load on the machine, and the best of
+// the repeats is kept: the cost of the work itself, not of the neighbours.
+void figure(const char* name, const std::function<void()>& before, const std::function<void()>& action, PGconn* raw,
+            const std::vector<const db::DataSet*>& statements)
+{
+    std::vector<double> module, direct;
     for (int i = 0; i < repeats; ++i) {
-        screen.selecionaLinha(other);
+        before();
         QApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        screen.selecionaLinha(line);
+        action();
         QApplication::processEvents();
-        times.push_back(t.nsecsElapsed() / 1e6);
+        module.push_back(t.nsecsElapsed() / 1e6);
+        direct.push_back(rawMs(raw, statements));
     }
-    return median(times);
+    const double m = *std::min_element(module.begin(), module.end());
+    const double r = *std::min_element(direct.begin(), direct.end());
+    std::printf("figure %s module_ms=%.2f raw_ms=%.2f module_median_ms=%.2f raw_median_ms=%.2f\n", name, m, r,
+                median(module), median(direct));
+    std::printf("ratio %s %.3f\n", name, r > 0 ? m / r : 0);
+    std::fflush(stdout);
 }
 
 qlonglong busiestLine(db::Database& d, const QString& processType)
@@ -77,17 +124,17 @@ qlonglong busiestLine(db::Database& d, const QString& processType)
     return d.exec("select l.id_linha_producao from vardo_pcp.linha_producao l"
                   " where l.ativa = 1 and l.tipo_processo = :tipo order by (select count(*) from vardo_pcp.tabela_pcp t"
                   "  where t.id_linha_producao = l.id_linha_producao and t.data_programacao between"
-                  "  localtimestamp - interval '30 days' and localtimestamp + interval '30 days') desc limit 1",
+                  "  localtimestamp - interval '30 days' and localtimestamp + interval '30 days') desc,"
+                  " l.id_linha_producao limit 1",
                   {{"tipo", processType}})
         .value(0, 0)
         .toLongLong();
 }
 
-void figure(const char* name, double module, double raw)
+void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    std::printf("figure %s module_ms=%.2f raw_ms=%.2f\n", name, module, raw);
-    std::printf("ratio %s %.3f\n", name, raw > 0 ? module / raw : 0);
-    std::fflush(stdout);
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.contains(QLatin1String("propagateSizeHints")))
+        std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
 } // namespace
@@ -95,14 +142,22 @@ void figure(const char* name, double module, double raw)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietQt);
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: bench_scheduling CONNINFO [REPETICOES]\n");
+    std::vector<const char*> args;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--explain") == 0 && i + 1 < argc)
+            explainOut = std::fopen(argv[++i], "w");
+        else
+            args.push_back(argv[i]);
+    }
+    if (args.empty()) {
+        std::fprintf(stderr, "uso: bench_scheduling [--explain ARQUIVO] CONNINFO [REPETICOES]\n");
         return 2;
     }
-    const int repeats = argc > 2 ? std::max(1, atoi(argv[2])) : 5;
-    PGconn* conn = PQconnectdb(argv[1]);
-    PGconn* raw = PQconnectdb(argv[1]);
+    repeats = args.size() > 1 ? std::max(1, atoi(args[1])) : 5;
+    PGconn* conn = PQconnectdb(args[0]);
+    PGconn* raw = PQconnectdb(args[0]);
     if (PQstatus(conn) != CONNECTION_OK || PQstatus(raw) != CONNECTION_OK) {
         std::fprintf(stderr, "bench_scheduling: %s\n", PQerrorMessage(conn));
         return 1;
@@ -120,31 +175,59 @@ int main(int argc, char** argv)
     auto* screen = new TF_ProgramacaoOrdemProducao;
     screen->show();
     QApplication::processEvents();
+    const db::DataSet& listing = *screen->MainTable;
+    auto line = [&](qlonglong id) { return [screen, id] { screen->selecionaLinha(id); }; };
 
-    // The Programadas tab: the listing of the date window around the base date.
+    // Opening a line on the Programadas tab: the listing of the window around the base date.
     screen->selecionaLinha(deboning);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
     QApplication::processEvents();
-    const double progModule = moduleListingMs(*screen, deboning, offal, repeats);
-    figure("open_programadas", progModule, rawListingMs(raw, *screen->MainTable, repeats));
-    std::printf("rows_programadas %d\n", screen->MainTable->recordCount());
+    figure("open_programadas", line(offal), line(deboning), raw, {&listing});
+    std::printf("rows_programadas %d\n", listing.recordCount());
+    explain(raw, "open_programadas", listing);
 
+    // Opening a line on the Industrializados tab: the listing of the period.
     screen->selecionaLinha(industrialised);
     screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
     QApplication::processEvents();
-    const double indModule = moduleListingMs(*screen, industrialised, deboning, repeats);
-    figure("open_industrializados", indModule, rawListingMs(raw, *screen->MainTable, repeats));
-    std::printf("rows_industrializados %d\n", screen->MainTable->recordCount());
+    figure("open_industrializados", line(deboning), line(industrialised), raw, {&listing});
+    std::printf("rows_industrializados %d\n", listing.recordCount());
+    explain(raw, "open_industrializados", listing);
 
+    // Changing the line while the Programadas tab shows.
     screen->selecionaLinha(offal);
-    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
     QApplication::processEvents();
-    const double changeModule = moduleListingMs(*screen, offal, deboning, repeats);
-    figure("refresh_change_line", changeModule, rawListingMs(raw, *screen->MainTable, repeats));
+    figure("refresh_change_line", line(deboning), line(offal), raw, {&listing});
+    explain(raw, "refresh_change_line", listing);
+
+    // Moving the date window: a new base date typed on the Programadas tab.
+    screen->selecionaLinha(deboning);
+    QApplication::processEvents();
+    const QDate today = screen->cxDatePeriodo->date();
+    auto baseDate = [screen](QDate day) {
+        return [screen, day] {
+            screen->cxDatePeriodo->setDate(day);
+            screen->cxDatePeriodo->OnChange(screen->cxDatePeriodo);
+        };
+    };
+    const QDate moved = today.addMonths(-2);
+    figure("refresh_move_window", baseDate(today), baseDate(moved), raw, {&listing});
+    std::printf("rows_move_window %d\n", listing.recordCount());
+    explain(raw, "refresh_move_window", listing);
+
+    // The generic view (programmings without a date): its plan only.
+    if (screen->PageControl1->isTabVisible(screen->PageControl1->indexOf(screen->TabGenerica))) {
+        screen->PageControl1->setCurrentWidget(screen->TabGenerica);
+        QApplication::processEvents();
+        std::printf("rows_generica %d\n", listing.recordCount());
+        explain(raw, "view_generica", listing);
+    }
 
     delete screen;
     Library::exit();
     PQfinish(conn);
     PQfinish(raw);
+    if (explainOut)
+        std::fclose(explainOut);
     return 0;
 }

@@ -3,8 +3,11 @@
 -- At scale 1: one company with 20 production lines, 100 000 programmings over
 -- the five years up to two weeks from today, 1 000 000 items, 300 000 raw
 -- material rows, 500 000 inputs, 5 000 000 production entries and the
--- working-hour history of every programming. Other scales multiply the
--- volumes (the registries stay the same size).
+-- working-hour history of every programming that ran. Other scales multiply
+-- the volumes by stretching or shortening the history (scale 0.1: half a
+-- year), so a line has as many programmings per day at every scale and a
+-- fixed date window holds the same rows (the registries stay the same size).
+-- Today's first programming of the first line has 200 items.
 --
 -- Works on a database that holds only the schema as well as on one with the
 -- demo data: every key comes after the keys already present, and the
@@ -31,6 +34,8 @@ DECLARE
     n_ins     constant integer := 5;      -- inputs per programming
     n_ent     constant integer := 5;      -- production entries per item
     n_lin     constant integer := 20;
+    n_dias    integer := greatest(round(5 * 365 * p_escala), 30) + 14;  -- days of history up to two weeks ahead
+    n_grande  constant integer := 200;    -- items of the large programming
     n_prod    constant integer := 200;
     emp       bigint;
     b_lin     bigint;
@@ -165,7 +170,7 @@ BEGIN
         EXECUTE format('DROP INDEX %I.%I', v_idx.schemaname, v_idx.indexname);
     END LOOP;
 
-    -- Programmings: spread over five years up to two weeks ahead; 1 % generic.
+    -- Programmings: spread over the history up to two weeks ahead; 1 % generic.
     -- Past ones are ended and mostly closed; the last days are active.
     INSERT INTO vardo_pcp.tabela_pcp (id_tabela_pcp, codigo_empresa, id_linha_producao, data_programacao, data_abertura, descricao,
            prioridade, id_familia, quantidade, situacao, origem, operacao, turno1, turno2, ativa_entrada, ativa_saida, liberado,
@@ -192,7 +197,7 @@ BEGIN
       FROM (SELECT g, 1 + g % n_lin AS l,
                    (ARRAY['D', 'D', 'M', 'T', 'E', 'I', 'I', 'B'])[(g % n_lin) % 8 + 1] AS t,
                    CASE WHEN g % 100 = 0 THEN NULL
-                        ELSE current_date + 14 - ((n_op - g) * (5 * 365 + 14) / n_op)::integer END AS d
+                        ELSE current_date + 14 - ((n_op - g) * n_dias / n_op)::integer END AS d
               FROM generate_series(1, n_op) g) s;
 
     INSERT INTO vardo_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto, id_parametro_lote,
@@ -207,9 +212,22 @@ BEGIN
       JOIN vardo_pcp.tabela_pcp t ON t.id_tabela_pcp = b_op + g
      CROSS JOIN generate_series(1, n_item) k;
 
+    -- the large programming: its items after the regular ones
+    INSERT INTO vardo_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa, sequencial_produto, id_parametro_lote,
+           id_processo, situacao, prioridade_producao, tipo_unidade_medida, quantidade_produzir, data_producao,
+           qtd_minima_pecas, qtd_maxima_pecas, limite_minimo_peso, limite_maximo_peso, formato_data_etiqueta, turno1, turno2, usuario)
+    SELECT b_item + n_op * n_item + k, t.id_tabela_pcp, emp, b_prod + 1 + (k * 13) % n_prod, b_lote + 1, b_proc + 3, 'A', 1,
+           'P', 500 + k, t.data_programacao, 1, 1, 19, 21, 'DD/MM/YYYY', t.turno1, t.turno2, 'PLANEJADOR'
+      FROM (SELECT * FROM vardo_pcp.tabela_pcp
+             WHERE id_tabela_pcp > b_op AND id_linha_producao = b_lin + 1 AND data_programacao = current_date
+             ORDER BY id_tabela_pcp LIMIT 1) t
+     CROSS JOIN generate_series(1, n_grande - n_item) k;
+    UPDATE vardo_pcp.tabela_pcp SET descricao = 'PROGRAMAÇÃO BENCHMARK ' || n_grande || ' ITENS'
+     WHERE id_tabela_pcp = (SELECT min(id_tabela_pcp) FROM vardo_pcp.item_tabela_pcp WHERE id_item_tabela_pcp > b_item + n_op * n_item);
+
     INSERT INTO vardo_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, data, situacao, usuario,
            sequencial_produto, codigo_unidade_medida, quantidade, id_parametro_lote, id_processo, id_procedencia, sobra)
-    SELECT b_mp + (g - 1) * n_mp + k, b_op + g, emp, current_date + 14 - ((n_op - g) * (5 * 365 + 14) / n_op)::integer, 'P',
+    SELECT b_mp + (g - 1) * n_mp + k, b_op + g, emp, current_date + 14 - ((n_op - g) * n_dias / n_op)::integer, 'P',
            'PLANEJADOR', b_prod + 1 + (g * 3 + k * 11) % n_prod, 'KG', 40 + (g + k) % 60, b_lote + CASE WHEN k = 3 THEN 2 ELSE 1 END,
            b_proc + 2, NULL, CASE WHEN k = 3 THEN 1 ELSE 0 END
       FROM generate_series(1, n_op) g CROSS JOIN generate_series(1, n_mp) k;
@@ -263,7 +281,7 @@ BEGIN
     END LOOP;
 
     PERFORM setval('vardo_pcp.sq_tabela_pcp', b_op + n_op);
-    PERFORM setval('vardo_pcp.sq_item_tabela_pcp', b_item + n_op * n_item);
+    PERFORM setval('vardo_pcp.sq_item_tabela_pcp', greatest(vardo_demo.proximo('vardo_pcp.item_tabela_pcp', 'id_item_tabela_pcp'), 1));
     PERFORM setval('vardo_pcp.sq_ordem_producao', b_mp + n_op * n_mp);
     PERFORM setval('vardo_pcp.sq_item_tabela_pcp_insumo', b_ins + n_op * n_ins);
     PERFORM setval('vardo_pcp.sq_lote_entrada', greatest(vardo_demo.proximo('vardo_pcp.lote_entrada', 'id_lote_entrada'), 1));
