@@ -55,6 +55,7 @@ void DataSet::buildFields()
             }
     };
     fields_.clear();
+    fieldIndexByName_.clear();
     for (int c = 0; c < result_.columnCount(); ++c) {
         Field f;
         f.name = result_.columnName(c);
@@ -69,6 +70,7 @@ void DataSet::buildFields()
             Field f = p;
             f.index = fields_.size();
             fields_ << f;
+            fieldIndexByName_.clear();
         }
 }
 
@@ -132,10 +134,15 @@ void DataSet::refresh()
 
 int DataSet::fieldIndex(const QString& name) const
 {
-    for (int i = 0; i < fields_.size(); ++i)
+    // Forms and views look the same few names up for every row they show.
+    if (const auto known = fieldIndexByName_.constFind(name); known != fieldIndexByName_.cend())
+        return *known;
+    int index = -1;
+    for (int i = 0; i < fields_.size() && index < 0; ++i)
         if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+            index = i;
+    fieldIndexByName_.insert(name, index);
+    return index;
 }
 
 Field* DataSet::findField(const QString& name)
@@ -168,6 +175,7 @@ void DataSet::addCalculatedField(const QString& name, QMetaType::Type type)
     f.calculated = true;
     f.index = fields_.size();
     fields_ << f;
+    fieldIndexByName_.clear();
     for (Row& r : rows_)
         r.calcValid = false;
 }
@@ -183,6 +191,7 @@ void DataSet::setDisplayFormat(const QString& name, const QString& format)
     f.name = name;
     f.displayFormat = format;
     fields_ << f;
+    fieldIndexByName_.clear();
 }
 
 // ---- row values -----------------------------------------------------------

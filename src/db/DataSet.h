@@ -4,6 +4,7 @@
 #include "db/Result.h"
 #include "db/UpdateSql.h"
 
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
@@ -155,6 +156,7 @@ private:
     std::vector<Row> rows_;
     std::vector<Row> deleted_;
     int storedCount_ = 0;             // fields from the statement; calculated ones follow
+    mutable QHash<QString, int> fieldIndexByName_; // names as asked for; emptied when the fields change
     int cursor_ = -1;
     bool bof_ = true, eof_ = true;
     State state_ = State::Inactive;

@@ -5,7 +5,10 @@
 
 namespace db {
 
-Result::Result(PGresult* res) : res_(res, PQclear) {}
+Result::Result(PGresult* res)
+    : res_(res, PQclear), converted_(std::make_shared<std::vector<QVector<QVariant>>>(res ? PQntuples(res) : 0))
+{
+}
 
 int Result::rowCount() const { return res_ ? PQntuples(res_.get()) : 0; }
 int Result::columnCount() const { return res_ ? PQnfields(res_.get()) : 0; }
@@ -24,10 +27,15 @@ bool Result::isNullAt(int row, int column) const { return PQgetisnull(res_.get()
 
 QVariant Result::value(int row, int column) const
 {
-    if (PQgetisnull(res_.get(), row, column))
-        return QVariant(QMetaType(metaTypeForOid(columnOid(column))));
-    return fromPgText(PQgetvalue(res_.get(), row, column), PQgetlength(res_.get(), row, column),
-                      columnOid(column));
+    QVector<QVariant>& values = (*converted_)[row];
+    if (values.isEmpty())
+        values.resize(columnCount());
+    QVariant& v = values[column];
+    if (!v.isValid()) // not converted yet: a converted value, even a null one, carries its type
+        v = PQgetisnull(res_.get(), row, column)
+                ? QVariant(QMetaType(metaTypeForOid(columnOid(column))))
+                : fromPgText(PQgetvalue(res_.get(), row, column), PQgetlength(res_.get(), row, column), columnOid(column));
+    return v;
 }
 
 QVariant Result::value(int row, const QString& column) const

@@ -1,7 +1,9 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <QVector>
 #include <memory>
+#include <vector>
 
 typedef struct pg_result PGresult;
 typedef unsigned int Oid;
@@ -28,6 +30,9 @@ public:
 
 private:
     std::shared_ptr<PGresult> res_;
+    // Values converted from text on first access: views and forms read the
+    // same cells again on every paint and every rebuild.
+    std::shared_ptr<std::vector<QVector<QVariant>>> converted_;
 };
 
 } // namespace db

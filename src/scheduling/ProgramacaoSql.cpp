@@ -40,9 +40,11 @@ QStringList funcionario()
 }
 
 // Regular (conjunto 1) and industrialised (conjunto 2) programmings share their
-// joins and most columns; each branch of the inner union reads the programming
-// table through the index of its own filter (line and date, or line and
-// situation for generic orders). Mother orders are the third row set.
+// joins and most columns; each branch of the inner union picks only the keys
+// through the index of its own filter (line and date, which holds the origin
+// too, or line and situation for generic orders), and the rows are read once
+// by primary key: a narrow union keeps the plan small and lets the index answer
+// alone. Mother orders are the third row set.
 // Shifts and the outside contractor are the stored values in both sets: the
 // update statement writes them back, so a constant here would wipe them.
 QStringList listagem()
@@ -63,7 +65,7 @@ QStringList listagem()
                        t.finaliza_ordem_automatico, t.data_programacao, t.id_familia, t.quantidade,
                        ('OP: ' || t.id_tabela_pcp || chr(13) || chr(10) || 'Processo: ' || coalesce(dtp.texto, '')
                         || chr(13) || chr(10) || chr(13) || chr(10) || substr(coalesce(t.descricao, ''), 1, 60))::varchar numero_descricao_op,
-                       t.conjunto::integer campo_order1, t.prioridade campo_order2,
+                       k.conjunto::integer campo_order1, t.prioridade campo_order2,
                        f.codigo_familia, f.descricao descricao_familia, f.peso_medio, f.rendimento_total,
                        (t.quantidade * f.peso_medio)::numeric peso_total,
                        (t.quantidade * f.peso_medio * f.rendimento_total / 100)::numeric peso_liquido,
@@ -78,7 +80,7 @@ QStringList listagem()
                        coalesce(t.lote_abate_etiqueta, 0) lote_abate_etiqueta,
                        h.d_situacao_tabela_pcp, h.situacao_historico,
                        l.data_producao_igual_program, l.valida_data_encerramento_op,
-                       (case when t.conjunto = 2 then
+                       (case when k.conjunto = 2 then
                           (select lpp.sequencia || ' - ' || p.descricao
                              from vardo_pcp.item_tabela_pcp i
                              join vardo_pcp.linha_producao_processo lpp
@@ -92,22 +94,22 @@ QStringList listagem()
                        t.turno2::integer turno2,
                        t.turno3::integer turno3,
                        t.turno4::integer turno4,
-                       (case when t.conjunto = 2 and t.data_encerramento is not null then 1 else 0 end)::integer situacao_encerrado,
-                       (case when t.conjunto = 2 and t.data_fechamento is not null and t.usuario_fechamento is not null
+                       (case when k.conjunto = 2 and t.data_encerramento is not null then 1 else 0 end)::integer situacao_encerrado,
+                       (case when k.conjunto = 2 and t.data_fechamento is not null and t.usuario_fechamento is not null
                              then 1 else 0 end)::integer situacao_fechamento,
-                       (case when t.conjunto = 2 and t.data_finalizacao_consumo is not null
+                       (case when k.conjunto = 2 and t.data_finalizacao_consumo is not null
                               and t.usuario_finalizacao_consumo is not null then 1 else 0 end)::integer situacao_insumos,
-                       (case when t.conjunto = 2 and ins.possui then 1 else 0 end)::integer possui_insumos,
-                       (case when t.conjunto = 2 then t.ativa_entrada else 0 end)::integer ativa_entrada,
-                       (case when t.conjunto = 2 then t.ativa_saida else 0 end)::integer ativa_saida,
+                       (case when k.conjunto = 2 and ins.possui then 1 else 0 end)::integer possui_insumos,
+                       (case when k.conjunto = 2 then t.ativa_entrada else 0 end)::integer ativa_entrada,
+                       (case when k.conjunto = 2 then t.ativa_saida else 0 end)::integer ativa_saida,
                        ent.codigo_entidade codigo_entidade_terc,
                        ent.nome_fantasia,
                        t.id_entidade_terceira,
                        t.liberado, t.data_liberado, t.usuario_liberado, t.id_recepcao_produto,
                        e.nome nome_fornecedor, r.certificado_sanitario, l.dias_limite_data_abate, t.id_tabela_pcp_mae,
                        t.producao_conjunta, l.obriga_ordem_recebimento_op,
-                       (case when t.conjunto = 1 then ' ' when ins.possui then 'Possui' else '-' end)::varchar desc_possui_insumos,
-                       (case when t.conjunto = 1 then
+                       (case when k.conjunto = 1 then ' ' when ins.possui then 'Possui' else '-' end)::varchar desc_possui_insumos,
+                       (case when k.conjunto = 1 then
                                case when h.d_situacao_tabela_pcp = 'Iniciada' and not h.situacao_historico in ('A', 'E')
                                     then 'Programada' else h.d_situacao_tabela_pcp end
                              when t.data_encerramento is not null and t.data_fechamento is null then 'Encerrada'
@@ -116,29 +118,30 @@ QStringList listagem()
                              when h.d_situacao_tabela_pcp = 'Finalizada' and h.situacao_historico = 'P' then 'Desativada'
                              else h.d_situacao_tabela_pcp end)::varchar situacao_tabela_pcp,
                        0::integer tabela_mae
-                  from (select t1.*, 1 conjunto
+                  from (select t1.id_tabela_pcp, 1 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'G' and t1.origem <> 'I' and t1.situacao = :situacao and t1.data_programacao is null
                            and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
                         union all
-                        select t1.*, 1 conjunto
+                        select t1.id_tabela_pcp, 1 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'P' and t1.origem <> 'I'
                            and t1.data_programacao >= (:data_base::date - interval '1 month')
                            and t1.data_programacao < (:data_base::date + interval '1 month' + interval '1 day')
                            and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
                         union all
-                        select t1.*, 2 conjunto
+                        select t1.id_tabela_pcp, 2 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'G' and t1.origem = 'I' and t1.situacao = :situacao and t1.data_programacao is null
                            and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
                         union all
-                        select t1.*, 2 conjunto
+                        select t1.id_tabela_pcp, 2 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'P' and t1.origem = 'I'
                            and t1.data_programacao >= :data_inicio::date
                            and t1.data_programacao < (:data_final::date + 1)
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)) t
+                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)) k
+                  join vardo_pcp.tabela_pcp t on t.id_tabela_pcp = k.id_tabela_pcp
                   left join vardo_ven.ordem_venda c on c.id_ordem_venda = t.id_ordem_venda
                   left join vardo_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
                   left join vardo_pcp.familia f on f.id_familia = t.id_familia

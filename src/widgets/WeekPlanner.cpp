@@ -74,7 +74,10 @@ void WeekPlanner::setStartMonth(int month, int year)
 {
     const QDate first(year, month, 1);
     // Weeks begin on Monday.
-    start_ = first.addDays(-(first.dayOfWeek() - 1));
+    const QDate start = first.addDays(-(first.dayOfWeek() - 1));
+    if (start == start_)
+        return; // screens set it again on every refresh
+    start_ = start;
     rebuild();
 }
 

@@ -28,20 +28,25 @@ END $$;
 
 -- 'A' both sides active, 'E' input only, 'S' output only, 'P' stopped after
 -- having run, NULL never started.
+-- PL/pgSQL, like the state text below: listings call both once per row, and a
+-- PL/pgSQL body keeps its plans for the session where a SQL body is planned
+-- again on every call.
 CREATE FUNCTION pkg_historico_horas_tabela_pcp.situacao_historico(p_id_tabela_pcp numeric) RETURNS varchar
-    LANGUAGE sql STABLE AS $$
-    SELECT coalesce(
+    LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN coalesce(
              (SELECT h.situacao FROM vardo_pcp.historico_horas_tabela_pcp h
                WHERE h.id_tabela_pcp = p_id_tabela_pcp::bigint AND h.data_fim IS NULL
                ORDER BY h.id_historico_horas_tabela_pcp DESC LIMIT 1),
              (SELECT 'P' FROM vardo_pcp.historico_horas_tabela_pcp h
-               WHERE h.id_tabela_pcp = p_id_tabela_pcp::bigint LIMIT 1))::varchar
-$$;
+               WHERE h.id_tabela_pcp = p_id_tabela_pcp::bigint LIMIT 1))::varchar;
+END $$;
 
 -- Working state text (at most 30 characters).
 CREATE FUNCTION pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(p_id_tabela_pcp numeric) RETURNS varchar
-    LANGUAGE sql STABLE AS $$
-    SELECT (CASE
+    LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT (CASE
               WHEN t.situacao = 'X' THEN 'Cancelada'
               WHEN t.situacao = 'W' THEN 'Aguardando Aprovação'
               WHEN t.data_fechamento IS NOT NULL THEN 'Fechada'
@@ -53,8 +58,8 @@ CREATE FUNCTION pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(p_id_tabela_p
             END)::varchar
       FROM vardo_pcp.tabela_pcp t
       LEFT JOIN LATERAL (SELECT pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp) AS situacao) h ON true
-     WHERE t.id_tabela_pcp = p_id_tabela_pcp::bigint
-$$;
+     WHERE t.id_tabela_pcp = p_id_tabela_pcp::bigint);
+END $$;
 
 -- End of production: the end of the last period when nothing runs any more,
 -- or the ending date of the programming; NULL while it runs or never ran.
