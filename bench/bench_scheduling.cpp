@@ -92,30 +92,35 @@ void explain(PGconn* conn, const char* name, const db::DataSet& listing)
     PQclear(r);
 }
 
-// One figure: a user action on the screen (the events it posts processed)
-// beside the statements it ran, run by libpq alone with the same parameters.
-// `before` puts the screen back where the action starts from. Module and raw
-// runs alternate, so both meet the same load on the machine, and the best of
-// the repeats is kept: the cost of the work itself, not of the neighbours.
+// One figure: a user action on the screen beside the statements it ran, run
+// by libpq alone with the same parameters. The module's time is the action
+// itself (listing opened, models and planner filled); the time until the
+// window has also repainted is printed as NAME_painted. `before` puts the
+// screen back where the action starts from. Module and raw runs alternate, so
+// both meet the same load on the machine, and the best of the repeats is kept:
+// the cost of the work itself, not of the neighbours.
 void figure(const char* name, const std::function<void()>& before, const std::function<void()>& action, PGconn* raw,
             const std::vector<const db::DataSet*>& statements)
 {
-    std::vector<double> module, direct;
+    std::vector<double> module, painted, direct;
     for (int i = 0; i < repeats; ++i) {
         before();
         QApplication::processEvents();
         QElapsedTimer t;
         t.start();
         action();
-        QApplication::processEvents();
         module.push_back(t.nsecsElapsed() / 1e6);
+        QApplication::processEvents();
+        painted.push_back(t.nsecsElapsed() / 1e6);
         direct.push_back(rawMs(raw, statements));
     }
     const double m = *std::min_element(module.begin(), module.end());
+    const double p = *std::min_element(painted.begin(), painted.end());
     const double r = *std::min_element(direct.begin(), direct.end());
-    std::printf("figure %s module_ms=%.2f raw_ms=%.2f module_median_ms=%.2f raw_median_ms=%.2f\n", name, m, r,
-                median(module), median(direct));
+    std::printf("figure %s module_ms=%.2f raw_ms=%.2f painted_ms=%.2f (medians %.2f %.2f %.2f)\n", name, m, r, p,
+                median(module), median(direct), median(painted));
     std::printf("ratio %s %.3f\n", name, r > 0 ? m / r : 0);
+    std::printf("ratio %s_painted %.3f\n", name, r > 0 ? p / r : 0);
     std::fflush(stdout);
 }
 
