@@ -7,6 +7,7 @@
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
+#include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/ProgramacaoSql.h"
 #include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
 #include "session/CommonRoutines.h"
@@ -254,10 +255,10 @@ void TF_ProgramacaoOrdemProducao::FormCreate()
 {
     TF_EntryGrid5::FormCreate();
     F_ProgramacaoOrdemProducaoDetalhe =
-        new TF_ProgramacaoOrdemProducaoRegistro(TF_ProgramacaoOrdemProducaoRegistro::Tipo::Programacao, MainTable, this);
+        new TF_ProgramacaoOrdemProducaoDetalhe(MainTable, this);
     F_ProgramacaoOrdemProducaoDetalhe->setWindowFlag(Qt::Window);
     F_ProgramacaoOrdemProducaoDetalheMae =
-        new TF_ProgramacaoOrdemProducaoRegistro(TF_ProgramacaoOrdemProducaoRegistro::Tipo::Mae, Q_TabelaMae, this);
+        new TF_ProgramacaoOrdemProducaoRegistro(Q_TabelaMae, this);
     F_ProgramacaoOrdemProducaoDetalheMae->setWindowFlag(Qt::Window);
     OPsSelecionadas.clear();
     LegendasLiberacao.clear();

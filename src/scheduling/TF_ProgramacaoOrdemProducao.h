@@ -9,6 +9,7 @@ class QAction;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
+class TF_ProgramacaoOrdemProducaoDetalhe;
 class TF_ProgramacaoOrdemProducaoRegistro;
 namespace widgets {
 class DateEdit;
@@ -37,7 +38,7 @@ public:
     db::UpdateSql updTabelaMae;
 
     // Record forms (created with the screen).
-    TF_ProgramacaoOrdemProducaoRegistro* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
+    TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
     TF_ProgramacaoOrdemProducaoRegistro* F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
 
     // Fields.
@@ -96,6 +97,8 @@ public:
     virtual void btnOPMaeClick();
     void ReposicionarCalendario();
     void setarCaptionBotaoFechar(TSpeedButton* pFechar);
+    // The notice of the operations later versions bring (also used by child forms).
+    static void notYetAvailable();
 
     // Industrialised grid.
     void SelecionarOP(int vSituacao);
@@ -119,7 +122,6 @@ private:
     void buildProgramada();
     void buildIndustrializados();
     void retranslate();
-    void notYetAvailable();
     void habilitaBotoesLinha();
     void expandeIndustrializados();
     void reabreMainTable();

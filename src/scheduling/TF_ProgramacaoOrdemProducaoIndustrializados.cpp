@@ -6,7 +6,7 @@
 #include "db/Database.h"
 #include "framework/TSpeedButton.h"
 #include "framework/Glyphs.h"
-#include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBGrid.h"
 #include "widgets/DateEdit.h"

@@ -7,7 +7,7 @@
 #include "db/DataSet.h"
 #include "db/Database.h"
 #include "db/ValueCompare.h"
-#include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBRadioGroup.h"

@@ -3,7 +3,7 @@
 #include "db/DataSet.h"
 #include "framework/TSpeedButton.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
-#include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "core/Errors.h"
 #include "db/Database.h"
 #include "session/DataModuleLibrary.h"
@@ -41,8 +41,8 @@ TEST_F(SchedulingTest, NewProgrammingGetsItsDefaultsAndGoesLastOnItsLine)
         EXPECT_EQ(t->value("prioridade").toInt(), maior + 1);
         EXPECT_EQ(t->value("campo_resource").toInt(), noDia);
         EXPECT_EQ(t->value("data_programacao").toDate(), QDate::currentDate());
-        type(form, "DBEdit_descricao", QStringLiteral("DESOSSA EXTRA"));
-        type(form, "DBEdit_codigo_familia", QStringLiteral("10"));
+        type(form, "DBEdit4", QStringLiteral("DESOSSA EXTRA"));
+        type(form, "DBEdit1", QStringLiteral("10"));
         screen->F_ProgramacaoOrdemProducaoDetalhe->B_Grava->click();
     }, screen);
     screen->B_Novo->click();
@@ -62,7 +62,7 @@ TEST_F(SchedulingTest, ProgrammingWithoutFamilyIsNotStoredAndTheFormKeepsWhatWas
     const QString antes = scalar("select count(*)::text from vardo_pcp.tabela_pcp");
     bool aberto = false;
     whenModal([&](QWidget* form) {
-        type(form, "DBEdit_descricao", QStringLiteral("SEM FAMILIA"));
+        type(form, "DBEdit4", QStringLiteral("SEM FAMILIA"));
         screen->F_ProgramacaoOrdemProducaoDetalhe->B_Grava->click();
         aberto = form->isVisible();
         EXPECT_EQ(screen->MainTable->asString("descricao"), "SEM FAMILIA");
@@ -157,7 +157,7 @@ TEST_F(SchedulingTest, FamilyChecksDependOnTheRecordFormAndTheLineType)
     EXPECT_EQ(stored(102, "quantidade"), "155");
     // In the record form, clearing a family that was never there is no change.
     whenModal([&](QWidget* form) {
-        type(form, "DBEdit_descricao", QStringLiteral("SEM FAMILIA DE ORIGEM"));
+        type(form, "DBEdit4", QStringLiteral("SEM FAMILIA DE ORIGEM"));
         screen->F_ProgramacaoOrdemProducaoDetalhe->B_Grava->click();
     }, screen);
     screen->B_Altera->click();

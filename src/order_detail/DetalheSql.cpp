@@ -1,0 +1,158 @@
+#include "order_detail/DetalheSql.h"
+
+namespace DetalheSql {
+
+namespace {
+QStringList lines(const char* text) { return QString::fromUtf8(text).split(u'\n'); }
+} // namespace
+
+// Every flag of the line: the item and raw material forms read theirs here too.
+QStringList linha()
+{
+    return lines(R"(select /*PRG# 7173*/ l.*
+  from vardo_pcp.linha_producao l
+ where l.id_linha_producao = :id_linha_producao)");
+}
+
+QStringList parametros()
+{
+    return lines(R"(select /*PRG# 7173*/ finaliza_ordem_automatico, usa_ordem_producao_generica, filtrar_ordem_venda_linha,
+       relaciona_recepcao_com_op, exige_produto_materia_prima_op, imprime_lote_abate_testeira,
+       controla_producao_terminal, localiza_materia_prima_desossa, certificado_recepcao_etiqueta
+  from vardo_pcp.parametros
+ where codigo_empresa = :codigo_empresa)");
+}
+
+QStringList parametroMateriais()
+{
+    return lines(R"(select coalesce(p.utiliza_normativa_brc, 0) utiliza_normativa_brc
+  from vardo_mat.parametro_materiais p
+ where p.codigo_empresa = :codigo_empresa)");
+}
+
+QStringList status()
+{
+    return lines(R"(select usuario_fechamento, data_fechamento, data_encerramento
+  from vardo_pcp.tabela_pcp
+ where id_tabela_pcp = :id_tabela_pcp)");
+}
+
+QStringList lote()
+{
+    return lines(R"(select /*PRG# 7173*/ id_parametro_lote, numero_lote, descricao, codigo_empresa, origem, operacao,
+       coalesce(sobra_producao, 0) sobra_producao, rendimento
+  from vardo_pcp.parametro_lote
+ where numero_lote = :numero_lote
+   and codigo_empresa = :codigo_empresa
+   and operacao = :operacao
+   and coalesce(sobra_producao, 0) = :sobra)");
+}
+
+QStringList verificaItem()
+{
+    return lines(R"(select /*PRG# 7173*/ i.*
+  from (select it.*, pl.numero_lote, pl.descricao descricao_lote, p.codigo_produto, p.descricao nome_produto,
+               p.fator_rastreabilidade_desossa fator_rastreab_desossa_produto,
+               (coalesce(lpp.sequencia, 0) || ' - ' || coalesce(pr.descricao, ''))::varchar descricao_processo,
+               idi.descricao descricao_idioma, le.descricao descricao_layout
+          from vardo_pcp.item_tabela_pcp it
+          join vardo_pcp.tabela_pcp t on t.id_tabela_pcp = it.id_tabela_pcp
+          left join vardo_pcp.parametro_lote pl on pl.id_parametro_lote = it.id_parametro_lote
+          left join vardo_ven.produto p on p.sequencial_produto = it.sequencial_produto
+          left join vardo_pcp.processo pr on pr.id_processo = it.id_processo
+          left join vardo_pcp.linha_producao_processo lpp
+                 on lpp.id_linha_producao = t.id_linha_producao and lpp.id_processo = it.id_processo
+          left join vardo_pcp.idioma idi on idi.id_idioma = it.id_idioma
+          left join vardo_ven.layout_exp le on le.id_layout_exp = it.id_layout_exp
+         where it.id_tabela_pcp = :id_tabela_pcp) i
+ order by i.id_item_tabela_pcp desc)");
+}
+
+QStringList materiaPrima()
+{
+    return lines(R"(select /*PRG# 7173*/ o.*, p.codigo_produto, p.descricao descricao_produto, pl.numero_lote,
+       pl.descricao descricao_lote, coalesce(lpp.sequencia, 0) sequencia_processo,
+       (coalesce(lpp.sequencia, 0) || ' - ' || coalesce(pr.descricao, ''))::varchar descricao_processo,
+       sum(coalesce(o.quantidade, 0)) over () qtde_total
+  from vardo_pcp.ordem_producao o
+  left join vardo_ven.produto p on p.sequencial_produto = o.sequencial_produto
+  left join vardo_pcp.parametro_lote pl on pl.id_parametro_lote = o.id_parametro_lote
+  left join vardo_pcp.processo pr on pr.id_processo = o.id_processo
+  left join vardo_pcp.linha_producao_processo lpp
+         on lpp.id_linha_producao = :id_linha_producao and lpp.id_processo = o.id_processo
+ where o.id_tabela_pcp = :id_tabela_pcp
+   and coalesce(o.sobra, 0) = :sobra
+ order by sequencia_processo, o.id_ordem_producao)");
+}
+
+QStringList insumos()
+{
+    return lines(R"(select /*PRG# 7173*/ i.*, m.nome descricao_material
+  from vardo_pcp.item_tabela_pcp_insumo i
+  left join vardo_mat.material m on m.codigo_material = i.codigo_material
+ where i.id_tabela_pcp = :id_tabela_pcp
+   and coalesce(i.id_tabela_pcp_encerramento, 0) = :id_tabela_pcp_encerramento
+ order by m.nome, i.id_item_tabela_pcp_insumo)");
+}
+
+QStringList mixCorte()
+{
+    return lines(R"(select /*PRG# 7173*/ x.id_item_tabela_pcp_mix, x.id_tabela_pcp, x.id_mix_corte, m.descricao,
+       x.quantidade_programada
+  from vardo_pcp.item_tabela_pcp_mix x
+  left join vardo_pcp.mix_corte m on m.id_mix_corte = x.id_mix_corte
+ where x.id_tabela_pcp = :id_tabela_pcp
+ order by x.id_item_tabela_pcp_mix)");
+}
+
+QStringList fechamento()
+{
+    return lines(R"(select /*PRG# 7173*/ e.id_tabela_pcp_encerramento, e.data_encerramento, e.usuario_encerramento,
+       e.data_fechamento, e.usuario_fechamento,
+       (case e.tipo_encerramento when 'E' then 'Em Elaboração' when 'F' then 'Finalizada' end)::varchar descricao_tipo
+  from vardo_pcp.tabela_pcp_encerramento e
+ where e.id_tabela_pcp = :id_tabela_pcp
+ order by e.data_encerramento)");
+}
+
+// Start forecast: the slaughter start hour plus the time the heads of every
+// earlier lot take at the plant's heads-per-hour rate.
+QStringList escalaAbate()
+{
+    return lines(R"(select /*PRG# 7173*/ x.*,
+       case when x.hora_inicio_abate is not null then
+            x.data + vardo.transforma_hora_minuto(
+                vardo.transforma_hora_segundos(x.hora_inicio_abate)
+                + vardo.transforma_hora_segundos(vardo.transforma_numero_hora(x.horas_anteriores)))::interval
+       end previsao_inicio
+  from (select l.sequencia, l.numero_lote, l.data,
+               substr(pkg_lote_abate.currais(l.id_lote_abate), 1, 40)::varchar curral,
+               o.numero ordem_compra,
+               substr(coalesce(pkg_lote_abate.nome_pecuarista_lote(l.id_lote_abate),
+                               pkg_lote_abate.nome_pecuarista(o.id_ordem_compra_gado)), 1, 40)::varchar pecuarista,
+               substr(coalesce(l.observacao, pkg_lote_abate.observacao_currais(l.id_lote_abate)), 1, 200)::varchar observacao,
+               substr(pkg_especie_gado.especie_gado_familia(o.id_ordem_compra_gado, :id_familia), 1, 40)::varchar especie,
+               pkg_lote_abate.quantidade_cabecas(l.id_lote_abate) quantidade,
+               (case coalesce(l.rastreado, 0) when 0 then 'Não' else 'Sim' end)::varchar rastreado,
+               d.sigla destino, pp.hora_inicio_abate,
+               coalesce(sum(pkg_lote_abate.quantidade_cabecas(l.id_lote_abate))
+                            over (order by l.sequencia, l.numero_lote
+                                  rows between unbounded preceding and 1 preceding), 0)
+                   / coalesce(nullif(pp.quantidade_cabeca_abate_hora, 0), 1) horas_anteriores
+          from vardo_pec.lote_abate l
+          join vardo_pec.ordem_compra_gado o on o.id_ordem_compra_gado = l.id_ordem_compra_gado
+          left join vardo_pec.destino_abate d on d.id_destino_abate = l.id_destino_abate
+          left join vardo_pec.parametros pp on pp.codigo_empresa = l.codigo_empresa
+         where l.data::date = :data_abate::date
+           and l.codigo_empresa = :codigo_empresa
+           and exists (select 1
+                         from vardo_pec.item_ordem_compra_gado io
+                         join vardo_pec.especie_gado eg on eg.id_especie_gado = io.id_especie_gado
+                         join vardo_ven.produto p on p.sequencial_produto = eg.sequencial_produto
+                         join vardo_pcp.familia_materia_prima fm on fm.codigo_material = p.codigo_material
+                        where io.id_ordem_compra_gado = o.id_ordem_compra_gado
+                          and fm.id_familia = :id_familia)) x
+ order by x.sequencia, x.numero_lote)");
+}
+
+} // namespace DetalheSql

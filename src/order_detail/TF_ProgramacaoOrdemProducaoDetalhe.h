@@ -1,0 +1,257 @@
+#pragma once
+#include "db/UpdateSql.h"
+#include "framework/TF_DetailGrid5.h"
+#include "items/ItemFormHost.h"
+
+#include <QString>
+#include <QVariant>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class TSpeedButton;
+class TF_ProgramacaoOrdemProducaoDetalheItem;
+namespace widgets {
+class DBCheckBox;
+class DBDateEdit;
+class DBEdit;
+class DBGrid;
+class DBMemo;
+class DBRadioGroup;
+class DBText;
+struct GridCell;
+struct CellStyle;
+} // namespace widgets
+
+// "Detalhes Programação de Produção": the record form of one programming. It has
+// no query for the programming itself: the header is bound to the scheduling
+// screen's current row (MainTable while open); the tabs show the programming's
+// products, raw materials, inputs and closings from queries of its own.
+class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost {
+    Q_OBJECT
+public:
+    // mainTable: the scheduling screen's programming query the header is bound to.
+    explicit TF_ProgramacaoOrdemProducaoDetalhe(db::DataSet* mainTable, QWidget* parent = nullptr);
+    ~TF_ProgramacaoOrdemProducaoDetalhe() override;
+
+    // ItemFormHost.
+    db::DataSet* Q_ItemTabelaPCP() override { return qItemTabelaPCP; }
+    db::DataSet* Q_Lote() override { return qLote; }
+    db::DataSet* Q_Verifica_Item() override { return qVerificaItem; }
+    db::DataSet* Q_Linha() override { return qLinha; }
+    db::DataSet* Q_MateriaPrima() override { return qMateriaPrima; }
+    int geraPrioridadeProducao(double sequencialProduto, double idItemTabelaPcp, double idTabelaPcp) override;
+    void validaDestinoOP(double pIdOrdemVenda) override;
+    void AtualizaValoresItem() override;
+
+    // Queries.
+    db::DataSet* qItemTabelaPCP;
+    db::UpdateSql Upd_ItemTabelaPCP;
+    db::DataSet* qLote;
+    db::DataSet* qVerificaItem;
+    db::DataSet* qLinha;
+    db::DataSet* qMateriaPrima;
+    db::DataSet* Q_Parametros;
+    db::DataSet* Q_ParametroMateriais;
+    db::DataSet* Q_Status;
+    db::DataSet* Q_EscalaAbate;
+    db::DataSet* Q_Insumos;
+    db::DataSet* Q_MixCorte;
+    db::DataSet* Q_Fechamento;
+
+    TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
+
+    // Tool bar.
+    TSpeedButton* btnLiberarOP;
+    TSpeedButton* B_Fechar;
+    TSpeedButton* b_encerrarOpTendal;
+    TSpeedButton* B_Pausar;
+
+    // Header.
+    QFrame* Panel1;
+    widgets::DBText* DBText4;  // programming number
+    widgets::DBText* DBText6;  // opening date
+    widgets::DBDateEdit* AdrockDBDateTimeEdit1;
+    widgets::DBEdit* DBEdit4;  // description
+    QLabel* lblPrioridade;
+    widgets::DBEdit* DBEdit5;  // priority
+    QLabel* lblFamilia;
+    widgets::DBEdit* DBEdit1;  // family code
+    QPushButton* b_familia;
+    widgets::DBText* DBText1;
+    widgets::DBEdit* DBEdit2;  // quantity
+    widgets::DBText* DBTextPesoTotal;
+    widgets::DBText* DBTextPesoLiquido;
+    widgets::DBEdit* DBEdit6;  // line
+    QPushButton* b_linha;
+    widgets::DBText* DBText8;
+    widgets::DBRadioGroup* cxDBRadioGroup1;
+    QLabel* lblJustificativa;
+    widgets::DBMemo* DBMemo1;
+    QLabel* lblCor;
+    widgets::DBText* DBText7;
+    widgets::DBText* dbtEncerramento;
+    widgets::DBText* dbtFechamento;
+    widgets::DBText* dbtUserFechamento;
+    QFrame* pnlTurno;
+    widgets::DBCheckBox* chkTurno1;
+    widgets::DBCheckBox* chkTurno2;
+    widgets::DBCheckBox* chkTurno3;
+    widgets::DBCheckBox* chkTurno4;
+    QFrame* pnlLoteAbate;
+    widgets::DBCheckBox* DBCheckBoxObrigatorioLoteAbate;
+    QFrame* pnlRecepcao;
+    widgets::DBEdit* DBEditRecepcaoProdiuto;
+    QPushButton* b_pesquisarecepcao;
+    widgets::DBText* DBTextRecepcaoProdutos;
+
+    // Tabs.
+    QTabWidget* PageControl1;
+    QWidget* TabEscalaAbate;
+    QWidget* TabMateriaPrima;
+    QWidget* TabSobras;
+    QWidget* TabItens;
+    QWidget* TabInsumos;
+    QWidget* TabInsumosConjunta;
+    QWidget* TabFechamento;
+    QWidget* TabBeneficiamento;
+    QWidget* TabMixCorte;
+
+    // Products tab.
+    widgets::DBGrid* cxGrid1DBBandedTableView1;
+    TSpeedButton* b_addItem;
+    TSpeedButton* b_modificaItem;
+    TSpeedButton* b_excluiItem;
+    TSpeedButton* b_imprime_etiqueta;
+    TSpeedButton* btnAlterarTara;
+    TSpeedButton* b_SelecionarTodos;
+    TSpeedButton* b_DesmarcarTodos;
+    TSpeedButton* b_InverterSelecao;
+    int bandaTurno = -1;
+
+    // Other tabs (their work comes with later versions; the lists are read-only).
+    widgets::DBGrid* cxGrid2DBTableView1;     // raw materials
+    widgets::DBGrid* grdSobras;
+    widgets::DBGrid* cxGridEscalaAbate;
+    widgets::DBGrid* cxGridInsumos;
+    widgets::DBGrid* grdOutrosInsumosProdConjunto;
+    widgets::DBGrid* cxGridFechamento;
+    widgets::DBGrid* cxGridMixCorte;
+    TSpeedButton* b_addMateria;
+    TSpeedButton* b_modificaMateria;
+    TSpeedButton* b_excluiMateria;
+    QFrame* pnlAtualizaMateriaPrima;
+    TSpeedButton* B_AtualizaMateriaPrima;
+    QGroupBox* grpMateriaPrimaManual;
+    TSpeedButton* btnAdicionaMateriaPrimaManual;
+    TSpeedButton* btnExcluiMateriaPrimaManual;
+    TSpeedButton* btnAdicionaSobra;
+    TSpeedButton* btnAlteraSobra;
+    TSpeedButton* btnExcluiSobra;
+    TSpeedButton* b_adicionarInsumo;
+    TSpeedButton* b_AtualizaInsumos;
+    TSpeedButton* b_excluirInsumo;
+    QFrame* pnlEncerramentoInsumos;
+    TSpeedButton* btnAddInsumosProdConjunta;
+    TSpeedButton* btnAtualizarInsumosProdConjunta;
+    TSpeedButton* btnExcluirInsumosProdConjunta;
+    QFrame* pnlEncerramentoInsumosConjunta;
+    TSpeedButton* b_EncerrarFechamento;
+    TSpeedButton* SpeedButton1;
+    TSpeedButton* SpeedButton3;
+    TSpeedButton* SpeedButton5;
+    TSpeedButton* SpeedButton7;
+    TSpeedButton* SpeedButton4;
+    TSpeedButton* SpeedButton6;
+
+    // Fields.
+    double v_versao_controle_estoque = 0;
+    QVariant vFormaEntradaPadrao;
+    double vid_linha_producao = 0;
+    QString situacao_anterior;
+    QString situacao_atual; // situation of the record when it was last posted
+    bool alterou_Item = false;
+    QStringList sql_item_pcp;
+
+    // Handlers.
+    void FormCreate() override;
+    void FormShow() override;
+    void FormClose(bool& canClose) override;
+    void B_NovoClick() override;
+    bool FormKeyPress(QKeyEvent* key) override;
+    virtual void DBEdit1Exit();
+    virtual void b_familiaClick();
+    virtual void DBEdit6Exit();
+    virtual void AdrockDBDateTimeEdit1Exit();
+    virtual void cxDBRadioGroup1Exit();
+    virtual void DBEditRecepcaoProdiutoExit();
+    virtual void b_pesquisarecepcaoClick();
+    virtual void chkTurnoClick(int turno);
+    virtual void PageControl1Change();
+
+    // Routines.
+    void verifica_habilitado_ue();
+    void HabilitaBotoes();
+    void HabilitaTabMateriaPrima();
+    void HabilitaTabEscala();
+    void VerificaSituacao();
+    void VerificaReprocesso();
+    void ExibeOperacao();
+    void ExibeTurnoProducao();
+    void AjustaQntdTurnos();
+    // Writes a shift flag to every product and raw material of a programming at
+    // once; coluna is one of TURNO1..TURNO4.
+    void AtualizaTurnoItens(const QString& coluna, int valor, qlonglong idTabelaPcp);
+    void AtualizaTotalPeso();
+
+    // Products tab.
+    virtual void b_addItemClick();
+    virtual void b_modificaItemClick();
+    virtual void b_excluiItemClick();
+    virtual void btnAlterarTaraClick();
+    bool VerifcaProducaoItem();
+    void DS_ItemTabelaPCPStateChange();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildToolBar();
+    void buildTabs();
+    void buildItens();
+    void retranslate();
+    void HabilitaTabInsumos();
+    void OrdenaAbas();
+    void HabilitaLoteAbateEtiqueta();
+    void ExibeRecepcaoProdutos();
+    void ReabreMantendoPosicao(db::DataSet* query);
+    void expandeGrupos(); // grouped grids show every row
+    void CorStatus();
+    void abreMateriaPrima(int sobra);
+    void abreItens();
+    bool editandoRegistro() const;
+    bool linhaFlag(const char* column) const;
+    QString tipoProcessoLinha() const;
+    void moveTab(QWidget* tab, int position);
+    void setTabShown(QWidget* tab, bool shown);
+    bool tabShown(QWidget* tab) const;
+
+    // Products tab.
+    void Q_ItemTabelaPCPAfterOpen();
+    void Q_ItemTabelaPCPAfterPost();
+    void Q_ItemTabelaPCPAfterDelete();
+    bool VerificaLoteAbateMateriaPrima();
+    bool ExisteEtiquetaInternaImpressa();
+    void prepararFormItem();
+    void atualizaInsumos(int opcao);
+    void pintaItem(const widgets::GridCell& cell, widgets::CellStyle& style);
+    void ordemVendaButtonClick(int record);
+    void ordemVendaValidate(QVariant& value);
+    void turnoEditValueChanged(const QString& column, int record);
+
+    bool abrindo_ = false;
+};

@@ -1,0 +1,543 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="pt_BR">
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalhe</name>
+    <message>
+        <source>Detalhes Programação de Produção</source>
+        <translation>Production Scheduling Details</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabrir a O.P.</source>
+        <translation>Close/Reopen the P.O.</translation>
+    </message>
+    <message>
+        <source>Encerrar Produção</source>
+        <translation>End Production</translation>
+    </message>
+    <message>
+        <source>&amp;Pausar</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção</source>
+        <translation>Production Order</translation>
+    </message>
+    <message>
+        <source>Data de Abertura</source>
+        <translation>Opening Date</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Prioridade</source>
+        <translation>Priority</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Peso Total</source>
+        <translation>Total Weight</translation>
+    </message>
+    <message>
+        <source>Peso Líquido</source>
+        <translation>Net Weight</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Justificativa</source>
+        <translation>Justification</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Recepção Produto</source>
+        <translation>Product Receiving</translation>
+    </message>
+    <message>
+        <source>Encerramento</source>
+        <translation>Ending</translation>
+    </message>
+    <message>
+        <source>Fechamento</source>
+        <translation>Closing</translation>
+    </message>
+    <message>
+        <source>Operação</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>%1o.</source>
+        <translation>%1st</translation>
+    </message>
+    <message>
+        <source>Obrigatório Lote Abate nas Etiquetas produzidas</source>
+        <translation>Slaughter Lot required on produced Labels</translation>
+    </message>
+    <message>
+        <source>Esc&amp;ala Abate</source>
+        <translation>Slaughter Sched&amp;ule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>&amp;Outros Insumos</source>
+        <translation>&amp;Other Inputs</translation>
+    </message>
+    <message>
+        <source>Outros Insumos (Prod. Conjunta)</source>
+        <translation>Other Inputs (Joint Prod.)</translation>
+    </message>
+    <message>
+        <source>Fe&amp;chamento</source>
+        <translation>Clo&amp;sing</translation>
+    </message>
+    <message>
+        <source>Beneficiamento Externo</source>
+        <translation>External Processing</translation>
+    </message>
+    <message>
+        <source>Mix Corte </source>
+        <translation>Cut Mix </translation>
+    </message>
+    <message>
+        <source>Origem</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>&amp;Matéria-Prima</source>
+        <translation>&amp;Raw Material</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>I&amp;tens a Produzir</source>
+        <translation>I&amp;tems to Produce</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Altera Item</source>
+        <translation>Change Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Delete Item</translation>
+    </message>
+    <message>
+        <source>Imprime Etiqueta de Identificação</source>
+        <translation>Print Identification Label</translation>
+    </message>
+    <message>
+        <source>Alterar Tara da Caixa</source>
+        <translation>Change Box Tare</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Clear Selection</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Add Raw Material</translation>
+    </message>
+    <message>
+        <source>Altera Matéria-Prima</source>
+        <translation>Change Raw Material</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Delete Raw Material</translation>
+    </message>
+    <message>
+        <source>Atualizar Matéria-Prima</source>
+        <translation>Update Raw Material</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Manual</source>
+        <translation>Manual Raw Material</translation>
+    </message>
+    <message>
+        <source>Adiciona</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Inclui Sobra</source>
+        <translation>Add Leftover</translation>
+    </message>
+    <message>
+        <source>Altera Sobra</source>
+        <translation>Change Leftover</translation>
+    </message>
+    <message>
+        <source>Exclui Sobra</source>
+        <translation>Delete Leftover</translation>
+    </message>
+    <message>
+        <source>Adiciona Insumo</source>
+        <translation>Add Input</translation>
+    </message>
+    <message>
+        <source>Atualiza Insumos</source>
+        <translation>Update Inputs</translation>
+    </message>
+    <message>
+        <source>Exclui Insumo</source>
+        <translation>Delete Input</translation>
+    </message>
+    <message>
+        <source>Inclui Remessa</source>
+        <translation>Add Shipment</translation>
+    </message>
+    <message>
+        <source>Exclui Remessa</source>
+        <translation>Delete Shipment</translation>
+    </message>
+    <message>
+        <source>Inclui Retorno</source>
+        <translation>Add Return</translation>
+    </message>
+    <message>
+        <source>Exclui Retorno</source>
+        <translation>Delete Return</translation>
+    </message>
+    <message>
+        <source>Inclui Mix</source>
+        <translation>Add Mix</translation>
+    </message>
+    <message>
+        <source>Exclui Mix</source>
+        <translation>Delete Mix</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Farmer</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Expected Start</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Previsto</source>
+        <translation>Planned</translation>
+    </message>
+    <message>
+        <source>Teórico</source>
+        <translation>Theoretical</translation>
+    </message>
+    <message>
+        <source>Real</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Usuário</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closing User</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção: </source>
+        <translation>Production Order: </translation>
+    </message>
+    <message>
+        <source>; Produto: </source>
+        <translation>; Product: </translation>
+    </message>
+    <message>
+        <source>Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG</source>
+        <translation>For this Sales Order Destination the quantity to produce must be in KG</translation>
+    </message>
+    <message>
+        <source>Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!</source>
+        <translation>Attention! The Quantity to Produce cannot exceed the quantity of the Sales Order's Destination!</translation>
+    </message>
+    <message>
+        <source>Atenção! Para esta OP é obrigatório informar Lote Abate na Aba </source>
+        <translation>Attention! This PO requires the Slaughter Lot on the Tab </translation>
+    </message>
+    <message>
+        <source>Matéria Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Deseja informar Lote Abate para a Matéria-Prima </source>
+        <translation>Enter the Slaughter Lot for the Raw Material </translation>
+    </message>
+    <message>
+        <source>Para esta linha  de Produção é Necessário Primeiro informar a Matéria-Prima</source>
+        <translation>For this production  line the Raw Material must be entered First</translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) item(s) a ser(em) excluídos!</source>
+        <translation>Select the item(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, item já produzido!</source>
+        <translation> Deletion not allowed, item already produced!</translation>
+    </message>
+    <message>
+        <source> Exclusão não permitida, existem etiquetas internas impressas!</source>
+        <translation> Deletion not allowed, internal labels have been printed!</translation>
+    </message>
+    <message>
+        <source> Algum(ns) item(ns) não foram excluído(s), pois já estão produzidos.!</source>
+        <translation> Some items were not deleted because they are already produced.!</translation>
+    </message>
+    <message>
+        <source>Falha ao atualizar a tara dos itens selecionados. Erro: </source>
+        <translation>Failed to update the tare of the selected items. Error: </translation>
+    </message>
+    <message>
+        <source>Processo de alteração da Tara Caixa Concluído!</source>
+        <translation>Box Tare change Completed!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.</source>
+        <translation>Attention! Only the Shifts set on the Production Order can be changed.</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;End Production</translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivate Production</translation>
+    </message>
+    <message>
+        <source>&amp;Desfazer Liberação</source>
+        <translation>&amp;Undo Release</translation>
+    </message>
+    <message>
+        <source>Voltar OP para Digitação</source>
+        <translation>Return PO to Editing</translation>
+    </message>
+    <message>
+        <source>&amp;Liberar OP</source>
+        <translation>&amp;Release PO</translation>
+    </message>
+    <message>
+        <source>Liberar a OP para a Produção</source>
+        <translation>Release the PO to Production</translation>
+    </message>
+    <message>
+        <source>Produção</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Reprocesso</source>
+        <translation>Reprocess</translation>
+    </message>
+    <message>
+        <source>Reclassificação</source>
+        <translation>Reclassification</translation>
+    </message>
+    <message>
+        <source>Linha desativada!</source>
+        <translation>Line deactivated!</translation>
+    </message>
+    <message>
+        <source>Linha não Cadastrada no  Sistema!</source>
+        <translation>Line not Registered in the  System!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo de processo da linha de produção!</source>
+        <translation>Attention! Yield family not registered in the System, or not of the production line's process type!</translation>
+    </message>
+    <message>
+        <source>Atenção! Família Rendimento Inativa no sistema!</source>
+        <translation>Attention! Yield Family inactive in the system!</translation>
+    </message>
+    <message>
+        <source>Operação não valida ! Exclua os dados dos Itens a produzir para localizar uma Famíla</source>
+        <translation>Invalid operation ! Delete the Items to produce to look up a Family</translation>
+    </message>
+    <message>
+        <source>.:: Advertência ::.</source>
+        <translation>.:: Warning ::.</translation>
+    </message>
+    <message>
+        <source>Rendimento %</source>
+        <translation>Yield %</translation>
+    </message>
+    <message>
+        <source>Sim</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Não</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Active</translation>
+    </message>
+    <message>
+        <source>Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!</source>
+        <translation>Receiving Order not registered or not of the Production Order's Company!</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Receiving Order</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Certificado Sanitário</source>
+        <translation>Health Certificate</translation>
+    </message>
+    <message>
+        <source>Turno inválido: %1</source>
+        <translation>Invalid shift: %1</translation>
+    </message>
+</context>
+</TS>
