@@ -218,7 +218,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::atualizaInsumos(int opcao)
     const db::Params chave{{s("id_tabela_pcp"), MainTable->value(s("id_tabela_pcp"))}, {s("encerrando"), opcao}};
     db::DataSet* empresa = F_ProgramacaoOrdemProducao ? F_ProgramacaoOrdemProducao->Q_Empresa : nullptr;
     if (!empresa || !empresa->active() || empresa->value(s("permite_fechar_op_elaboracao")).toInt() != 1) {
-        Data_Base().exec(s("select vardo_pcp.pkg_tabela_pcp.calc_ficha_tecnica_consumido(:id_tabela_pcp, :encerrando)"), chave);
+        Data_Base().exec(s("select pkg_tabela_pcp.calc_ficha_tecnica_consumido(:id_tabela_pcp, :encerrando)"), chave);
     } else {
         const db::Result ultimo = Data_Base().exec(
             s("select max(id_tabela_pcp_encerramento) from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp = :id_tabela_pcp"),
@@ -227,7 +227,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::atualizaInsumos(int opcao)
             db::Params p = chave;
             p[s("id_encerramento")] = ultimo.value(0, 0);
             Data_Base().exec(
-                s("select vardo_pcp.pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(:id_tabela_pcp, :encerrando, :id_encerramento)"), p);
+                s("select pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(:id_tabela_pcp, :encerrando, :id_encerramento)"), p);
         }
     }
     ReabreMantendoPosicao(Q_Insumos);

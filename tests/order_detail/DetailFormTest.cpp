@@ -220,6 +220,7 @@ TEST_F(OrderDetailTest, AShiftCellOfAProductIsRefusedWhenTheOrderDoesNotWorkThat
         g->gridModel()->setData(cell, Qt::Checked, Qt::CheckStateRole);
         settle(5);
         EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join("\n").toStdString();
+        EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
         EXPECT_EQ(item(f.Q_ItemTabelaPCP()->value("id_item_tabela_pcp").toLongLong(), "turno3"), "1");
         leave(f);
     });

@@ -128,8 +128,8 @@ TEST_F(ProductsTab, AllocationCountsTheStoredQuantityOnce)
         EXPECT_DOUBLE_EQ(q->asFloat("saldo_contrato"), 20000 - (guardado - 6000 + 6500));
         q->cancel();
         // A new item adds its whole quantity.
-        f.inserindo = true;
         q->edit();
+        f.inserindo = true;
         f.AtualizaValoresItem();
         EXPECT_DOUBLE_EQ(q->asFloat("total_alocado"), guardado + 6000);
         q->cancel();
