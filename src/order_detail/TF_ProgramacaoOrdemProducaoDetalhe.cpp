@@ -37,7 +37,7 @@ db::DataSet* query(QObject* owner, const char* name, const QStringList& sql)
     return q;
 }
 
-TSpeedButton* tabButton(QWidget* parent, QBoxLayout* bar, const char* name, Glyph g, int width = 110)
+TSpeedButton* tabButton(QWidget* parent, QBoxLayout* bar, const char* name, Glyph g, int width = 150)
 {
     auto* b = new TSpeedButton(QString::fromLatin1(name), parent, QSize(width, TSpeedButton::defaultSize().height()));
     b->setIcon(glyph(g));
@@ -60,6 +60,7 @@ widgets::DBGrid* listGrid(QWidget* parent, const char* name, db::DataSet* ds)
     g->setObjectName(QString::fromLatin1(name));
     g->setDataSet(ds);
     g->setReadOnly(true);
+    g->setColumnsFillWidth(true);
     return g;
 }
 
@@ -105,9 +106,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
         toolBar()->insertButton(Template_Separator2, b);
         return b;
     };
-    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 130);
+    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 170);
     B_Fechar = button("B_Fechar", Glyph::Key, 80);
-    b_encerrarOpTendal = button("b_encerrarOpTendal", Glyph::Cancel, 120);
+    b_encerrarOpTendal = button("b_encerrarOpTendal", Glyph::Cancel, 150);
     B_Pausar = button("B_Pausar", Glyph::Cancel, 70);
     B_Pausar->hide(); // pausing is done on the shop floor
     int tag = 0;
@@ -166,6 +167,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
     AdrockDBDateTimeEdit1->setMaximumWidth(130);
     lblCor = label("lblCor");
     lblCor->setAutoFillBackground(true);
+    QPalette cinza = lblCor->palette(); // the design colour, kept for states without one of their own
+    cinza.setColor(QPalette::Window, Qt::gray);
+    lblCor->setPalette(cinza);
     DBText7 = text("DBText7", MainTable, "situacao_tabela_pcp");
     DBText7->setParent(lblCor);
     auto* cor = new QHBoxLayout(lblCor);
@@ -324,7 +328,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
         pnlAtualizaMateriaPrima->setObjectName(QStringLiteral("pnlAtualizaMateriaPrima"));
         auto* p = new QHBoxLayout(pnlAtualizaMateriaPrima);
         p->setContentsMargins(0, 0, 0, 0);
-        B_AtualizaMateriaPrima = tabButton(pnlAtualizaMateriaPrima, p, "B_AtualizaMateriaPrima", Glyph::Ok, 150);
+        B_AtualizaMateriaPrima = tabButton(pnlAtualizaMateriaPrima, p, "B_AtualizaMateriaPrima", Glyph::Ok, 170);
         b->addWidget(pnlAtualizaMateriaPrima);
         b->addStretch(1);
         cxGrid2DBTableView1 = listGrid(TabMateriaPrima, "cxGrid2DBTableView1", qMateriaPrima);

@@ -41,7 +41,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
     auto* bar = new QHBoxLayout;
     bar->setSpacing(2);
     static_cast<QVBoxLayout*>(TabItens->layout())->addLayout(bar);
-    auto button = [this, bar](const char* name, Glyph g, int width = 110) {
+    auto button = [this, bar](const char* name, Glyph g, int width = 120) {
         auto* b = new TSpeedButton(s(name), TabItens, QSize(width, TSpeedButton::defaultSize().height()));
         b->setIcon(glyph(g));
         bar->addWidget(b);
@@ -50,8 +50,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
     b_addItem = button("b_addItem", Glyph::New);
     b_modificaItem = button("b_modificaItem", Glyph::Edit);
     b_excluiItem = button("b_excluiItem", Glyph::Delete);
-    b_imprime_etiqueta = button("b_imprime_etiqueta", Glyph::Print, 200);
-    btnAlterarTara = button("btnAlterarTara", Glyph::Edit, 140);
+    b_imprime_etiqueta = button("b_imprime_etiqueta", Glyph::Print, 240);
+    btnAlterarTara = button("btnAlterarTara", Glyph::Edit, 160);
     bar->addStretch(1);
     b_SelecionarTodos = button("b_SelecionarTodos", Glyph::Ok, 120);
     b_DesmarcarTodos = button("b_DesmarcarTodos", Glyph::Cancel, 120);
