@@ -225,3 +225,27 @@ TEST_F(OrderDetailTest, AShiftCellOfAProductIsRefusedWhenTheOrderDoesNotWorkThat
         leave(f);
     });
 }
+
+TEST_F(OrderDetailTest, AReceptionOfAnotherCompanyKeepsItsNumberButNotASupplier)
+{
+    exec("update vardo_pcp.parametros set certificado_recepcao_etiqueta = 1 where codigo_empresa = 1");
+    alter(102, [&](Form& f) {
+        ASSERT_TRUE(f.pnlRecepcao->isVisible());
+        auto typeReception = [&](const char* numero) {
+            f.DBEditRecepcaoProdiuto->setFocus();
+            f.DBEditRecepcaoProdiuto->selectAll();
+            QTest::keyClicks(f.DBEditRecepcaoProdiuto, numero);
+            f.DBEdit4->setFocus();
+            settle(5);
+        };
+        typeReception("3");
+        EXPECT_TRUE(dialogs->shown.isEmpty());
+        EXPECT_FALSE(f.MainTable->asString("nome_fornecedor").isEmpty());
+        typeReception("4"); // company 2
+        ASSERT_EQ(dialogs->shown.size(), 1);
+        EXPECT_EQ(dialogs->shown[0].text, "Ordem de Recebimento não cadastrada ou não pertence a Empresa da Ordem de Produção!");
+        EXPECT_EQ(dialogs->shown[0].title, "Atenção");
+        EXPECT_EQ(f.MainTable->value("id_recepcao_produto").toInt(), 4);
+        EXPECT_TRUE(f.MainTable->isNull("nome_fornecedor"));
+    });
+}
