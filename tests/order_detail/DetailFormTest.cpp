@@ -249,3 +249,14 @@ TEST_F(OrderDetailTest, AReceptionOfAnotherCompanyKeepsItsNumberButNotASupplier)
         EXPECT_TRUE(f.MainTable->isNull("nome_fornecedor"));
     });
 }
+
+TEST_F(OrderDetailTest, TheSlaughterLotBoxIsLockedOnceSomethingIsProduced)
+{
+    alter(102, [&](Form& f) {
+        EXPECT_TRUE(f.pnlLoteAbate->isVisible());
+        EXPECT_TRUE(f.DBCheckBoxObrigatorioLoteAbate->isEnabled());
+        exec("insert into vardo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, producao, peso) values (990001, 102, 1, 10)");
+        f.FormShow(); // as on the next opening
+        EXPECT_FALSE(f.DBCheckBoxObrigatorioLoteAbate->isEnabled());
+    });
+}
