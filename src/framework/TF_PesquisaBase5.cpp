@@ -136,13 +136,13 @@ QStringList TF_PesquisaBase5::operators()
 }
 
 void TF_PesquisaBase5::prepare(const QString& statement, const QString& orderField, bool wordSearch,
-                               int defaultOperator, int defaultField)
+                               int defaultOperator, int defaultField, const db::Params& values)
 {
     ensureCreated();
     query_->close();
     if (query_->database() != &Data_Base())
         query_->setDatabase(&Data_Base());
-    query_->params.clear();
+    query_->params = values;
     query_->sql = QStringList{QStringLiteral("SELECT * FROM ("), statement, QStringLiteral(") pesquisa"),
                               SqlClauses::whereMarker, SqlClauses::orderByMarker};
     if (!orderField.trimmed().isEmpty())

@@ -1,4 +1,5 @@
 #pragma once
+#include "db/Params.h"
 #include "framework/FormBase.h"
 
 #include <QDialog>
@@ -55,7 +56,7 @@ public:
 protected:
     // Builds the statement, opens it and prepares the search row.
     void prepare(const QString& statement, const QString& orderField, bool wordSearch, int defaultOperator,
-                 int defaultField);
+                 int defaultField, const db::Params& values = {});
     db::DataSet* query() const { return query_; }
     ToolBarPanel* toolBar() const { return toolBar_; }
     virtual bool hidesRowId() const { return true; }

@@ -18,6 +18,10 @@ public:
     // the chosen row, or null when the user cancelled.
     void Open(const QString& statement, int ResultField, QVariant& result, const QString& OrderField = {},
               pgStyle Style = pgWordSearch, int DefaultOperator = 1, int DefaultField = 1);
+    // The same for a statement with :name parameters, bound to values.
+    void Open(const QString& statement, const db::Params& values, int ResultField, QVariant& result,
+              const QString& OrderField = {}, pgStyle Style = pgWordSearch, int DefaultOperator = 1,
+              int DefaultField = 1);
 };
 
 extern TF_PesquisaGlobal5* F_PesquisaGlobal5;

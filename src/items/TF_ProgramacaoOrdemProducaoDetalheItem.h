@@ -1,6 +1,7 @@
 #pragma once
 #include "framework/TF_DetailGrid5.h"
 
+#include <QHash>
 #include <QString>
 
 class ItemFormHost;
@@ -11,7 +12,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTreeWidgetItem;
-namespace db { class DataSet; }
+namespace db { class DataSet; class Params; }
 namespace widgets {
 class DBCheckBox;
 class DBComboBox;
@@ -200,6 +201,9 @@ public:
     QTreeWidgetItem* CurrentNode = nullptr;
 
     // ---- Opening, defaults, enabling and saving of the item ----
+    QGroupBox* taraPadrao = nullptr;          // "Tara Padrão"
+    QHash<QWidget*, QLabel*> captions;        // caption label of a control
+
     void FormShow() override;
     void B_GravaClick() override;
     void B_NovoClick() override;
@@ -208,9 +212,38 @@ public:
     void Q_ItemTabelaPCPAfterInsert();
     void Q_ItemTabelaPCPBeforeEdit();
     void AdrockDBRadioGroup2Click();
+    // Unit of the quantity: free only without a sales order or a customer order.
+    void aplicaRegraUnidade();
+    void retranslateUi();
+    void changeEvent(QEvent* event) override;
+    void installItemEvents();
+    QList<QWidget*> testeiras() const; // the six front-label controls a sales order may dictate
 
     // ---- Identification fields: lot, product, sales order, counter-mark, customer order, process ----
     double QuantidadeProduzirEncomenda(double SequencialPedido, double IdItemTabelaPcp, double SequencialProduto);
+    void b_loteClick();
+    void DBEdit1Exit();
+    void DBEdit4Enter();
+    void b_produtoClick();
+    void DBEdit4Exit();
+    void b_contratoClick();
+    void DBEdit17Exit();
+    void btnContraMarcaClick();
+    void btnPedidoClick();
+    void edtPedidoEnter();
+    void edtPedidoExit();
+    void btnProcessoClick();
+    void edtProcessoExit();
+    // Statement of the product search; restricted to one code when given.
+    QString sqlPesquisaProduto(db::Params& values, const QString& codigoProduto = {});
+    void validaOrigemProduto();
+    double ordemVendaUnicaProduto(double sequencialProduto);
+    void habilitaContraMarca();
+    void exibePedido();
+    QString tipoLote() const; // "PR", "RP" or "RC" by the programming's operation
+    QVariant filtroEmpresaOrdemVenda(); // the item's company when sales orders are filtered by line, else null
+    bool eventFilter(QObject* watched, QEvent* event) override; // enter handlers
+    void ligaIdentificacao();
 
     // ---- Label, storage, pallet, tare, destination and technical-sheet settings ----
     void ligaConfiguracoes(); // creates the settings' queries and binds their handlers
