@@ -7,6 +7,7 @@
 #include "db/NamedParams.h"
 #include "db/PgValue.h"
 #include "host/Library.h"
+#include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DateEdit.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -53,13 +55,28 @@ PGresult* rawExec(PGconn* conn, const QString& sql, const db::Params& params)
                         formats.data(), 0);
 }
 
+// A statement as a data set ran it: its text and parameter values.
+struct Statement {
+    QString sql;
+    db::Params params;
+};
+using Statements = std::vector<Statement>;
+
+Statements statementsOf(const std::vector<const db::DataSet*>& dataSets)
+{
+    Statements all;
+    for (const db::DataSet* ds : dataSets)
+        all.push_back({ds->sql.join(u'\n'), ds->params});
+    return all;
+}
+
 // Runs the statements by libpq alone, each fully fetched; returns the time in ms.
-double rawMs(PGconn* conn, const std::vector<const db::DataSet*>& statements)
+double rawMs(PGconn* conn, const Statements& statements)
 {
     QElapsedTimer t;
     t.start();
-    for (const db::DataSet* ds : statements) {
-        PGresult* r = rawExec(conn, ds->sql.join(u'\n'), ds->params);
+    for (const Statement& st : statements) {
+        PGresult* r = rawExec(conn, st.sql, st.params);
         if (PQresultStatus(r) != PGRES_TUPLES_OK) {
             std::fprintf(stderr, "bench_scheduling: %s\n", PQresultErrorMessage(r));
             std::exit(1);
@@ -99,20 +116,25 @@ void explain(PGconn* conn, const char* name, const db::DataSet& listing)
 // screen back where the action starts from. Module and raw runs alternate, so
 // both meet the same load on the machine, and the best of the repeats is kept:
 // the cost of the work itself, not of the neighbours.
+// `statements` gives the statements the action ran, asked once it has run.
 void figure(const char* name, const std::function<void()>& before, const std::function<void()>& action, PGconn* raw,
-            const std::vector<const db::DataSet*>& statements)
+            const std::function<Statements()>& statements)
 {
     std::vector<double> module, painted, direct;
     for (int i = 0; i < repeats; ++i) {
         before();
         QApplication::processEvents();
+        // The raw session goes through the same states as the screen's: the
+        // server answers a statement faster when its session has just run it
+        // with the same values.
+        rawMs(raw, statements());
         QElapsedTimer t;
         t.start();
         action();
         module.push_back(t.nsecsElapsed() / 1e6);
         QApplication::processEvents();
         painted.push_back(t.nsecsElapsed() / 1e6);
-        direct.push_back(rawMs(raw, statements));
+        direct.push_back(rawMs(raw, statements()));
     }
     const double m = *std::min_element(module.begin(), module.end());
     const double p = *std::min_element(painted.begin(), painted.end());
@@ -181,13 +203,14 @@ int main(int argc, char** argv)
     screen->show();
     QApplication::processEvents();
     const db::DataSet& listing = *screen->MainTable;
+    auto listingStatement = [&] { return statementsOf({&listing}); };
     auto line = [&](qlonglong id) { return [screen, id] { screen->selecionaLinha(id); }; };
 
     // Opening a line on the Programadas tab: the listing of the window around the base date.
     screen->selecionaLinha(deboning);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
     QApplication::processEvents();
-    figure("open_programadas", line(offal), line(deboning), raw, {&listing});
+    figure("open_programadas", line(offal), line(deboning), raw, listingStatement);
     std::printf("rows_programadas %d\n", listing.recordCount());
     explain(raw, "open_programadas", listing);
 
@@ -195,14 +218,14 @@ int main(int argc, char** argv)
     screen->selecionaLinha(industrialised);
     screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
     QApplication::processEvents();
-    figure("open_industrializados", line(deboning), line(industrialised), raw, {&listing});
+    figure("open_industrializados", line(deboning), line(industrialised), raw, listingStatement);
     std::printf("rows_industrializados %d\n", listing.recordCount());
     explain(raw, "open_industrializados", listing);
 
     // Changing the line while the Programadas tab shows.
     screen->selecionaLinha(offal);
     QApplication::processEvents();
-    figure("refresh_change_line", line(deboning), line(offal), raw, {&listing});
+    figure("refresh_change_line", line(deboning), line(offal), raw, listingStatement);
     explain(raw, "refresh_change_line", listing);
 
     // Moving the date window: a new base date typed on the Programadas tab.
@@ -216,9 +239,39 @@ int main(int argc, char** argv)
         };
     };
     const QDate moved = today.addMonths(-2);
-    figure("refresh_move_window", baseDate(today), baseDate(moved), raw, {&listing});
+    figure("refresh_move_window", baseDate(today), baseDate(moved), raw, listingStatement);
     std::printf("rows_move_window %d\n", listing.recordCount());
     explain(raw, "refresh_move_window", listing);
+
+    // Opening the detail form of the programming with 200 items (as the Alterar
+    // button does), beside the statements the form ran, alone.
+    const db::Result large = d.exec("select t.id_tabela_pcp, t.id_linha_producao from vardo_pcp.tabela_pcp t"
+                                    " where t.descricao = 'PROGRAMAÇÃO BENCHMARK 200 ITENS' order by 1 limit 1");
+    TF_ProgramacaoOrdemProducaoDetalhe* form = screen->F_ProgramacaoOrdemProducaoDetalhe;
+    if (large.rowCount() > 0 && form) {
+        baseDate(today)();
+        screen->selecionaLinha(large.value(0, 1).toLongLong());
+        screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+        QApplication::processEvents();
+        if (screen->MainTable->locate(QStringLiteral("id_tabela_pcp"), large.value(0, 0))) {
+            Statements formStatements;
+            auto openForm = [&] {
+                // Closed again as soon as its event loop runs: the form is open and filled by then.
+                QTimer::singleShot(0, form, [&] {
+                    formStatements.clear();
+                    for (const db::DataSet* ds : form->findChildren<db::DataSet*>())
+                        if (ds->active())
+                            formStatements.push_back({ds->sql.join(u'\n'), ds->params});
+                    form->hide();
+                });
+                form->AlteraRegistro(screen->MainTable);
+            };
+            openForm(); // learns the statements
+            figure("open_detail_200_items", [] {}, openForm, raw, [&] { return formStatements; });
+            std::printf("detail_statements %d detail_items %d\n", int(formStatements.size()),
+                        form->qItemTabelaPCP->recordCount());
+        }
+    }
 
     // The generic view (programmings without a date): its plan only.
     if (screen->PageControl1->isTabVisible(screen->PageControl1->indexOf(screen->TabGenerica))) {

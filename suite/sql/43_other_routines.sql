@@ -4,17 +4,30 @@
 -- (p_sequencial_produto is the product key): the quantities to produce of the
 -- items that produce for the order, directly or through their programming;
 -- p_codigo_empresa > 0 restricts to programmings of that company.
+-- The order is the programming's when it has one, else the item's: two
+-- branches, so each finds its rows through the sales-order index of its table
+-- (the detail form calls this for every item of a programming).
 CREATE FUNCTION pkg_ordem_venda.total_alocado(p_id_ordem_venda numeric, p_sequencial_produto numeric,
         p_codigo_empresa numeric) RETURNS numeric
     LANGUAGE sql STABLE AS $$
-    SELECT coalesce(sum(CASE WHEN coalesce(i.quantidade_produzir, 0) >= 999999999 THEN 0
-                             ELSE coalesce(i.quantidade_produzir, 0) END), 0)
-      FROM vardo_pcp.item_tabela_pcp i
-      JOIN vardo_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
-     WHERE coalesce(nullif(t.id_ordem_venda, 0), i.id_ordem_venda) = p_id_ordem_venda::bigint
-       AND i.sequencial_produto = p_sequencial_produto::bigint
-       AND t.situacao <> 'X'
-       AND (coalesce(p_codigo_empresa, 0) = 0 OR t.codigo_empresa = p_codigo_empresa::bigint)
+    SELECT coalesce(sum(CASE WHEN coalesce(a.quantidade_produzir, 0) >= 999999999 THEN 0
+                             ELSE coalesce(a.quantidade_produzir, 0) END), 0)
+      FROM (SELECT i.quantidade_produzir
+              FROM vardo_pcp.tabela_pcp t
+              JOIN vardo_pcp.item_tabela_pcp i ON i.id_tabela_pcp = t.id_tabela_pcp
+             WHERE t.id_ordem_venda = p_id_ordem_venda::bigint AND t.id_ordem_venda <> 0
+               AND i.sequencial_produto = p_sequencial_produto::bigint
+               AND t.situacao <> 'X'
+               AND (coalesce(p_codigo_empresa, 0) = 0 OR t.codigo_empresa = p_codigo_empresa::bigint)
+            UNION ALL
+            SELECT i.quantidade_produzir
+              FROM vardo_pcp.item_tabela_pcp i
+              JOIN vardo_pcp.tabela_pcp t ON t.id_tabela_pcp = i.id_tabela_pcp
+             WHERE i.id_ordem_venda = p_id_ordem_venda::bigint
+               AND coalesce(t.id_ordem_venda, 0) = 0
+               AND i.sequencial_produto = p_sequencial_produto::bigint
+               AND t.situacao <> 'X'
+               AND (coalesce(p_codigo_empresa, 0) = 0 OR t.codigo_empresa = p_codigo_empresa::bigint)) a
 $$;
 
 -- 1 when the sales order's payment condition asks for an advance payment
