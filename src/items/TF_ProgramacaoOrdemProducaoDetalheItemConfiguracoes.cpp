@@ -28,7 +28,7 @@ const char* const sqlIdioma = R"(select i.id_idioma, i.descricao
  order by i.descricao)";
 
 const char* const sqlRastreabilidade =
-    "SELECT vardo_pcp.pkg_parametros.FORMATA_COD_RASTREABILIDADE(:codigo_empresa::numeric, :sif::numeric, "
+    "SELECT pkg_parametros.FORMATA_COD_RASTREABILIDADE(:codigo_empresa::numeric, :sif::numeric, "
     ":data_abate::timestamp, :numero_lote::varchar) rastreabilidade";
 
 const char* const sqlDataAbateLote = R"(select op.data_abate,

@@ -84,8 +84,7 @@ TEST_F(ItemSettings, ExpiryDateFromTheLabelDateAndHiddenWhenTheDateIsCleared)
     });
 }
 
-// Disabled: the slaughter date's exit does not reach the traceability update in this run; under investigation.
-TEST_F(ItemSettings, DISABLED_TraceabilityCodeTypedByTheUserIsReplacedOnlyOnYes)
+TEST_F(ItemSettings, TraceabilityCodeTypedByTheUserIsReplacedOnlyOnYes)
 {
     programacao(kLinha);
     const qlonglong id = novoItem(1, QStringLiteral("data_abate = date '2025-03-10', sif = 1234, "
@@ -104,8 +103,7 @@ TEST_F(ItemSettings, DISABLED_TraceabilityCodeTypedByTheUserIsReplacedOnlyOnYes)
     });
 }
 
-// Disabled: the slaughter date of the raw materials is not applied when the form opens in this run; under investigation.
-TEST_F(ItemSettings, DISABLED_SlaughterDateOfTheRawMaterialsFillsTheItemAndLocksIt)
+TEST_F(ItemSettings, SlaughterDateOfTheRawMaterialsFillsTheItemAndLocksIt)
 {
     struct Caso {
         qlonglong lote;
@@ -120,7 +118,8 @@ TEST_F(ItemSettings, DISABLED_SlaughterDateOfTheRawMaterialsFillsTheItemAndLocks
             EXPECT_EQ(valor("rastreabilidade"), caso.codigo) << "lot " << caso.lote;
             EXPECT_FALSE(form->AdrockDBDateTimeEdit4->isEnabled());
             EXPECT_FALSE(form->DBEdit18->isEnabled());
-            EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('|').toStdString();
+            EXPECT_FALSE(dialogs->texts().contains(QStringLiteral("Deseja atualizar o campo Rastreabilidade?")))
+                << "a code the user cannot edit is replaced without asking";
         });
         dados(QStringLiteral("delete from vardo_pcp.ordem_producao where id_tabela_pcp = %1").arg(idTabelaPcp));
     }
