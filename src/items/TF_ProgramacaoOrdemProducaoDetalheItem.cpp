@@ -871,10 +871,12 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
         bloqueiaCamposSuprimento();
     }
 
+    // A concluded item keeps its limits, factor and date format; a locked one keeps everything.
     const bool itemAberto = texto("situacao") != QLatin1String("C");
-    HabilitaControles(GroupBox1, itemAberto);
-    habilita(spnFatorRstDs, itemAberto);
-    habilita(DBComboBox1, itemAberto);
+    const bool editavel = itemAberto && !vDesabilitaTodosCamposParaEdicao;
+    HabilitaControles(GroupBox1, editavel);
+    habilita(spnFatorRstDs, editavel);
+    habilita(DBComboBox1, editavel);
 
     chkModificarTara->setChecked(numero(valor("tara_embalagem")) > 0 || numero(valor("tara_ordem_producao")) > 0);
     chkModificarTaraClick();
