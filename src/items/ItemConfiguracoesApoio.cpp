@@ -4,8 +4,6 @@
 #include "db/DataSet.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 
-#include <QAbstractButton>
-#include <QKeyEvent>
 #include <QWidget>
 #include <cfenv>
 #include <cmath>
@@ -80,35 +78,6 @@ double arredonda3(double x)
     const double r = std::nearbyint(x * 1000.0) / 1000.0;
     std::fesetround(modo);
     return r;
-}
-
-namespace {
-class TeclaPesquisa : public QObject {
-public:
-    TeclaPesquisa(QWidget* edit, QAbstractButton* button) : QObject(edit), button_(button) { edit->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress)
-            return false;
-        auto* key = static_cast<QKeyEvent*>(e);
-        if (key->key() != Qt::Key_F3 || key->modifiers() != Qt::NoModifier)
-            return false;
-        if (button_->isEnabled())
-            button_->click();
-        return true;
-    }
-
-private:
-    QAbstractButton* button_;
-};
-} // namespace
-
-void ligaTeclaPesquisa(QWidget* edit, QAbstractButton* button)
-{
-    if (edit && button)
-        new TeclaPesquisa(edit, button);
 }
 
 } // namespace itemapoio

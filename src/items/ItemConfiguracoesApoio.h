@@ -36,7 +36,4 @@ QString textoNumero(double v);
 // Three-decimal rounding used for quantity comparisons: half to even.
 double arredonda3(double x);
 
-// F3 in a look-up edit clicks its search button when that button is enabled.
-void ligaTeclaPesquisa(QWidget* edit, QAbstractButton* button);
-
 } // namespace itemapoio

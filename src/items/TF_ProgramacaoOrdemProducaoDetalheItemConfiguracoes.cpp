@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "items/ItemConfiguracoesApoio.h"
+#include "widgets/TeclaPesquisa.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
 #include "widgets/DBDateEdit.h"
@@ -220,13 +221,13 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::ligaConfiguracoes()
         cmbLinhaProducaoDestino->OnCloseUp = [this](QObject*) { cmbLinhaProducaoDestinoCloseUp(); };
 
     // F3 opens the search of each look-up edit.
-    itemapoio::ligaTeclaPesquisa(DBEdit3, b_layoutP);
-    itemapoio::ligaTeclaPesquisa(edtLayoutEtiquetaSecundaria, btnLayoutEtiquetaSecundaria);
-    itemapoio::ligaTeclaPesquisa(edtLayoutEtiquetaInterna, btnLayoutEtiquetaInterna);
-    itemapoio::ligaTeclaPesquisa(EdtLayoutEtiquetaInternaSecundaria, BtnEtiquetaInternaSecundaria);
-    itemapoio::ligaTeclaPesquisa(DBEdit19, b_layout_reprocesso);
-    itemapoio::ligaTeclaPesquisa(edtLayoutEtiquetaPallet, btnLayoutEtiquetaPallet);
-    itemapoio::ligaTeclaPesquisa(DBEdit2, b_idioma);
-    itemapoio::ligaTeclaPesquisa(DBEdit_Camara, B_Camara);
-    itemapoio::ligaTeclaPesquisa(DBEdit_Endereco, B_Endereco);
+    widgets::ligaTeclaPesquisa(DBEdit3, b_layoutP);
+    widgets::ligaTeclaPesquisa(edtLayoutEtiquetaSecundaria, btnLayoutEtiquetaSecundaria);
+    widgets::ligaTeclaPesquisa(edtLayoutEtiquetaInterna, btnLayoutEtiquetaInterna);
+    widgets::ligaTeclaPesquisa(EdtLayoutEtiquetaInternaSecundaria, BtnEtiquetaInternaSecundaria);
+    widgets::ligaTeclaPesquisa(DBEdit19, b_layout_reprocesso);
+    widgets::ligaTeclaPesquisa(edtLayoutEtiquetaPallet, btnLayoutEtiquetaPallet);
+    widgets::ligaTeclaPesquisa(DBEdit2, b_idioma);
+    widgets::ligaTeclaPesquisa(DBEdit_Camara, B_Camara);
+    widgets::ligaTeclaPesquisa(DBEdit_Endereco, B_Endereco);
 }

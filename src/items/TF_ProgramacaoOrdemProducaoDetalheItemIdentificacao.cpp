@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "items/ItemConfiguracoesApoio.h"
+#include "widgets/TeclaPesquisa.h"
 #include "items/ItemFormHost.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
@@ -75,11 +76,11 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::ligaIdentificacao()
     AdrockDBRadioGroup2->OnClick = [this](QObject*) { AdrockDBRadioGroup2Click(); };
     DBEdit4->installEventFilter(this);
     edtPedido->installEventFilter(this);
-    itemapoio::ligaTeclaPesquisa(DBEdit1, b_lote);
-    itemapoio::ligaTeclaPesquisa(DBEdit4, b_produto);
-    itemapoio::ligaTeclaPesquisa(DBEdit17, b_contrato);
-    itemapoio::ligaTeclaPesquisa(edtPedido, btnPedido);
-    itemapoio::ligaTeclaPesquisa(edtProcesso, btnProcesso);
+    widgets::ligaTeclaPesquisa(DBEdit1, b_lote);
+    widgets::ligaTeclaPesquisa(DBEdit4, b_produto);
+    widgets::ligaTeclaPesquisa(DBEdit17, b_contrato);
+    widgets::ligaTeclaPesquisa(edtPedido, btnPedido);
+    widgets::ligaTeclaPesquisa(edtProcesso, btnProcesso);
 }
 
 bool TF_ProgramacaoOrdemProducaoDetalheItem::eventFilter(QObject* watched, QEvent* event)

@@ -16,6 +16,7 @@
 #include "widgets/DBMemo.h"
 #include "widgets/DBRadioGroup.h"
 #include "widgets/DBText.h"
+#include "widgets/TeclaPesquisa.h"
 #include "widgets/ToolBarLayout.h"
 
 #include <QEvent>
@@ -289,6 +290,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
     cxDBRadioGroup1->OnClick = [this](QObject*) { cxDBRadioGroup1Exit(); };
     DBEditRecepcaoProdiuto->OnExit = [this](QObject*) { DBEditRecepcaoProdiutoExit(); };
     connect(b_familia, &QPushButton::clicked, this, [this] { guarded([this] { b_familiaClick(); }); });
+    widgets::ligaTeclaPesquisa(DBEdit1, b_familia);
     connect(b_pesquisarecepcao, &QPushButton::clicked, this, [this] { guarded([this] { b_pesquisarecepcaoClick(); }); });
     b_linha->setEnabled(false);
 }

@@ -290,10 +290,6 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::FormKeyPress(QKeyEvent* key)
 {
     if (key->key() == Qt::Key_F3) {
         QWidget* focus = focusWidget();
-        if (focus == DBEdit1 && b_familia->isEnabled()) {
-            b_familia->click();
-            return true;
-        }
         if (focus == DBEditRecepcaoProdiuto) {
             b_pesquisarecepcao->click();
             return true;

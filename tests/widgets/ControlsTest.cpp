@@ -11,6 +11,7 @@
 #include "widgets/DBSpinEdit.h"
 #include "widgets/DBText.h"
 #include "widgets/HabilitaControles.h"
+#include "widgets/TeclaPesquisa.h"
 #include "widgets/ToolBarLayout.h"
 
 #include <QFormLayout>
@@ -377,4 +378,22 @@ TEST_F(ControlsTest, OrdenaBotoesToolBarLinesUpTaggedButtons)
     EXPECT_EQ(layout->indexOf(c), 0);
     EXPECT_EQ(layout->indexOf(a), 1);
     EXPECT_EQ(layout->indexOf(b), 2);
+}
+
+TEST_F(ControlsTest, F3InALookUpEditClicksItsSearchButtonOnlyWhenEnabled)
+{
+    QWidget panel;
+    auto* edit = new QLineEdit(&panel);
+    auto* button = new QPushButton("...", &panel);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    ligaTeclaPesquisa(edit, button);
+
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(clicks, 1);
+    QTest::keyClick(edit, Qt::Key_F3, Qt::ShiftModifier);
+    EXPECT_EQ(clicks, 1);
+    button->setEnabled(false);
+    QTest::keyClick(edit, Qt::Key_F3);
+    EXPECT_EQ(clicks, 1);
 }
