@@ -118,6 +118,23 @@ PGconn* Database::handle()
     return conn_;
 }
 
+QStringList Database::sameLoginParams(const QString& applicationName)
+{
+    PGconn* conn = handle();
+    QStringList params;
+    const auto add = [&](const char* key, const char* value) {
+        if (value && *value)
+            params << QString::fromLatin1(key) + u'=' + QString::fromUtf8(value);
+    };
+    add("host", PQhost(conn));
+    add("port", PQport(conn));
+    add("dbname", PQdb(conn));
+    add("user", PQuser(conn));
+    add("password", PQpass(conn));
+    params << QStringLiteral("application_name=") + applicationName;
+    return params;
+}
+
 void Database::throwError(PGresult* res)
 {
     QString message, state, detail;

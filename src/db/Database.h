@@ -53,6 +53,10 @@ public:
     void unregisterDataSet(DataSet* ds);
     void closeDataSets();
 
+    // Parameters for a second session on this one's server and database with the same
+    // login; the password passes from handle to handle and is stored nowhere else.
+    QStringList sameLoginParams(const QString& applicationName);
+
     // Connection string made of the libpq keywords of the parameter list.
     static QString conninfoFromParams(const QStringList& params);
 

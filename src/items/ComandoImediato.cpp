@@ -3,8 +3,6 @@
 #include "db/Database.h"
 #include "session/DataModuleLibrary.h"
 
-#include <libpq-fe.h>
-
 void executaComandoImediato(const QString& sql, const db::Params& params)
 {
     db::Database& compartilhada = Data_Base();
@@ -12,20 +10,8 @@ void executaComandoImediato(const QString& sql, const db::Params& params)
         compartilhada.exec(sql, params);
         return;
     }
-    PGconn* origem = compartilhada.handle();
-    QStringList parametros;
-    const auto add = [&](const char* chave, const char* valor) {
-        if (valor && *valor)
-            parametros << QString::fromLatin1(chave) + u'=' + QString::fromUtf8(valor);
-    };
-    add("host", PQhost(origem));
-    add("port", PQport(origem));
-    add("dbname", PQdb(origem));
-    add("user", PQuser(origem));
-    add("password", PQpass(origem));
-    parametros << QStringLiteral("application_name=pcp-comando-imediato");
     db::Database propria;
-    propria.setParams(parametros);
+    propria.setParams(compartilhada.sameLoginParams(QStringLiteral("pcp-comando-imediato")));
     propria.connect();
     propria.setParams({});
     // The shared session's open transaction may hold the row: fail rather than wait on ourselves.

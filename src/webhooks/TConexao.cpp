@@ -11,7 +11,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
-#include <libpq-fe.h>
 
 TConexao* Conexao = nullptr;
 
@@ -63,21 +62,8 @@ TConexao::TConexao(QObject* owner) : QObject(owner), Conexao(new db::Database(th
 {
     setObjectName(QStringLiteral("Conexao"));
     Conexao->databaseName = QStringLiteral("Conexao");
-    // The same server, database and login as the shared session; the password
-    // goes from one libpq handle to the other and is stored nowhere.
-    PGconn* shared = Data_Base().handle();
-    QStringList params;
-    const auto add = [&](const char* key, const char* value) {
-        if (value && *value)
-            params << QString::fromLatin1(key) + u'=' + QString::fromUtf8(value);
-    };
-    add("host", PQhost(shared));
-    add("port", PQport(shared));
-    add("dbname", PQdb(shared));
-    add("user", PQuser(shared));
-    add("password", PQpass(shared));
-    params << QStringLiteral("application_name=pcp-integracao");
-    Conexao->setParams(params);
+    // The same server, database and login as the shared session.
+    Conexao->setParams(Data_Base().sameLoginParams(QStringLiteral("pcp-integracao")));
     Conexao->AfterConnect = [this] { ConexaoAfterConnect(); };
     Conexao->connect();
     Conexao->setParams({}); // nothing else needs the login once connected
