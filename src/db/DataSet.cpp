@@ -3,6 +3,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/PgValue.h"
+#include "db/Transaction.h"
 #include "db/ValueCompare.h"
 
 #include <QDateTime>
@@ -663,18 +664,12 @@ void DataSet::applyUpdates()
         for (const Row& r : rows_)
             applyRow(r);
     };
-    if (db_->inTransaction()) {
-        db_->withSavepoint(applyAll);
-        return;
-    }
-    db_->startTransaction();
-    try {
-        applyAll();
-        db_->commit();
-    } catch (...) {
-        db_->rollback();
-        throw;
-    }
+    // Inside the caller's transaction a savepoint keeps a failed row from dooming it.
+    Transaction transaction(*db_);
+    Savepoint savepoint(*db_);
+    applyAll();
+    savepoint.release();
+    transaction.commit();
 }
 
 void DataSet::commitUpdates()

@@ -4,6 +4,7 @@
 #include "db/DbError.h"
 #include "db/NamedParams.h"
 #include "db/PgValue.h"
+#include "db/Transaction.h"
 
 #include <libpq-fe.h>
 #include <vector>
@@ -159,6 +160,9 @@ Result Database::exec(const QString& sql, const Params& params)
     std::vector<const char*> ptrs(n);
     std::vector<int> lengths(n), formats(n);
     for (int i = 0; i < n; ++i) {
+        // A name without a value is a fault of the caller, never a silent NULL.
+        if (!params.contains(parsed.names[i]))
+            throw DbError(QStringLiteral("Parâmetro sem valor: :%1").arg(parsed.names[i]), QStringLiteral("07002"));
         values[i] = toPgParam(params.value(parsed.names[i]));
         types[i] = values[i].oid;
         ptrs[i] = values[i].isNull ? nullptr : values[i].data.constData();
@@ -185,29 +189,42 @@ bool Database::inTransaction() const
 }
 
 void Database::startTransaction() { exec(QStringLiteral("BEGIN")); }
-void Database::commit() { exec(QStringLiteral("COMMIT")); }
+
+void Database::commit()
+{
+    const Result res = exec(QStringLiteral("COMMIT"));
+    // PostgreSQL ends a failed transaction with ROLLBACK even when asked to commit.
+    if (qstrcmp(PQcmdStatus(res.raw()), "ROLLBACK") == 0)
+        throw DbError(tr("A transação foi desfeita pelo servidor por um erro anterior; nada foi gravado."),
+                      QStringLiteral("40000"));
+}
+
 void Database::rollback()
 {
     if (inTransaction())
         exec(QStringLiteral("ROLLBACK"));
 }
 
+int Database::setSavepoint()
+{
+    const int number = ++savepointSeq_;
+    exec(QStringLiteral("SAVEPOINT sp_%1").arg(number));
+    return number;
+}
+
+void Database::rollbackToSavepoint(int number)
+{
+    exec(QStringLiteral("ROLLBACK TO SAVEPOINT sp_%1").arg(number));
+    exec(QStringLiteral("RELEASE SAVEPOINT sp_%1").arg(number));
+}
+
+void Database::releaseSavepoint(int number) { exec(QStringLiteral("RELEASE SAVEPOINT sp_%1").arg(number)); }
+
 void Database::withSavepoint(const std::function<void()>& fn)
 {
-    if (!inTransaction()) {
-        fn();
-        return;
-    }
-    const QString name = QStringLiteral("sp_%1").arg(++savepointSeq_);
-    exec(QStringLiteral("SAVEPOINT ") + name);
-    try {
-        fn();
-    } catch (...) {
-        exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + name);
-        exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
-        throw;
-    }
-    exec(QStringLiteral("RELEASE SAVEPOINT ") + name);
+    Savepoint savepoint(*this);
+    fn();
+    savepoint.release();
 }
 
 void Database::registerDataSet(DataSet* ds)

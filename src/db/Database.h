@@ -40,14 +40,20 @@ public:
     Result exec(const QString& sql, const Params& params = {});
     Result exec(const QStringList& sqlLines, const Params& params = {});
 
+    // Prefer db::Transaction, which also rolls back on every way out of a scope.
     void startTransaction();
-    void commit();
+    void commit(); // raises when the server answers ROLLBACK: the transaction had failed
     void rollback();
     bool inTransaction() const;
 
     // Runs fn under a savepoint when a transaction is open, so that its failure
     // leaves the outer transaction usable; without a transaction it just runs fn.
     void withSavepoint(const std::function<void()>& fn);
+
+    // Savepoints by number, for db::Savepoint.
+    int setSavepoint();
+    void rollbackToSavepoint(int number);
+    void releaseSavepoint(int number);
 
     void registerDataSet(DataSet* ds);
     void unregisterDataSet(DataSet* ds);

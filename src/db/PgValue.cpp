@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace db {
 
@@ -19,6 +19,16 @@ int digits(const char* p, int n)
     int v = 0;
     for (int i = 0; i < n; ++i)
         v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// PostgreSQL writes numbers with a decimal point whatever the client's locale, so
+// they are read with from_chars, which ignores LC_NUMERIC (strtod would stop at the
+// point under a decimal-comma locale and cut 812.5 to 812).
+double parseNumber(const char* t, int n)
+{
+    double v = 0;
+    std::from_chars(t, t + n, v); // also takes NaN and [-]Infinity
     return v;
 }
 
@@ -56,10 +66,13 @@ QMetaType::Type metaTypeForOid(Oid oid)
 QVariant fromPgText(const char* text, int length, Oid oid)
 {
     switch (oid) {
-    case Int2Oid: case Int4Oid: case Int8Oid: case OidOid:
-        return QVariant(static_cast<qlonglong>(std::strtoll(text, nullptr, 10)));
+    case Int2Oid: case Int4Oid: case Int8Oid: case OidOid: {
+        qlonglong v = 0;
+        std::from_chars(text, text + length, v);
+        return QVariant(v);
+    }
     case Float4Oid: case Float8Oid: case NumericOid:
-        return QVariant(std::strtod(text, nullptr));
+        return QVariant(parseNumber(text, length));
     case BoolOid:
         return QVariant(length > 0 && text[0] == 't');
     case DateOid:

@@ -1,10 +1,13 @@
 #include "framework/TF_DetailGrid5.h"
 
+#include "db/Transaction.h"
+
 #include "core/Dialogs.h"
 #include "core/ModalLoop.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
 #include "framework/ActiveControl.h"
 #include "framework/DataGrid.h"
 #include "framework/EnterNavigation.h"
@@ -218,18 +221,13 @@ void TF_DetailGrid5::ExcluiRegistro(db::DataSet* MTable, bool Pergunta, int& Ret
     if (Retorno != mrYes)
         return;
     MainTable = MTable;
-    db::Database& db = *MainTable->database();
-    if (!db.inTransaction())
-        db.startTransaction();
     try {
+        db::Transaction transaction(*MainTable->database());
         MainTable->remove();
         MainTable->applyUpdates();
         OnCommit(true);
-        if (db.inTransaction())
-            db.commit();
+        transaction.commit();
     } catch (...) {
-        if (db.inTransaction())
-            db.rollback();
         Cancela();
         throw;
     }
@@ -265,18 +263,13 @@ void TF_DetailGrid5::Altera() { MainTable->edit(); }
 
 void TF_DetailGrid5::Grava()
 {
-    db::Database& db = *MainTable->database();
-    if (!db.inTransaction())
-        db.startTransaction();
     try {
+        db::Transaction transaction(*MainTable->database());
         MainTable->post();
         MainTable->applyUpdates();
         OnCommit(false);
-        if (db.inTransaction())
-            db.commit();
+        transaction.commit();
     } catch (...) {
-        if (db.inTransaction())
-            db.rollback();
         Altera(); // back to edit state: the user corrects the typed values
         throw;
     }

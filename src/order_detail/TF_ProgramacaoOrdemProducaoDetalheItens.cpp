@@ -6,6 +6,7 @@
 #include "core/ModalLoop.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
 #include "db/ValueCompare.h"
 #include "framework/Glyphs.h"
 #include "framework/TF_PesquisaGlobal5.h"
@@ -526,11 +527,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick()
         Dialogs::information(tr(" Exclusão não permitida, existem etiquetas internas impressas!"));
         throw Abort{};
     }
-    db::Database& base = Data_Base();
-    const bool propria = !base.inTransaction();
-    if (propria)
-        base.startTransaction();
-    try {
+    {
+        db::Database& base = Data_Base();
+        db::Transaction transaction(base);
         const QString lista = s("(select c.numero from vardo.clausula_in c where c.chave = :chave and c.sessao = vardo.sessao_id())");
         const db::Params p{{s("chave"), kChaveExclusao}};
         base.exec(QStringList{s("delete from vardo_pcp.item_tabela_pcp_insumo ii using vardo_pcp.item_tabela_pcp i"),
@@ -539,12 +538,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick()
                               s("   and ii.origem = 'M'")},
                   p);
         base.exec(s("delete from vardo_pcp.item_tabela_pcp where id_item_tabela_pcp in ") + lista, p);
-        if (propria)
-            base.commit();
-    } catch (...) {
-        if (propria)
-            base.rollback();
-        throw;
+        transaction.commit();
     }
     g->clearSelection();
     abreItens();
@@ -578,10 +572,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::btnAlterarTaraClick()
         const QString sql = s("UPDATE VARDO_PCP.ITEM_TABELA_PCP SET TARA_ORDEM_PRODUCAO = :TARA_ORDEM_PRODUCAO "
                               "WHERE ID_ITEM_TABELA_PCP = :ID_ITEM_TABELA_PCP");
         try {
-            if (base.inTransaction())
-                base.withSavepoint([&] { base.exec(sql, p); });
-            else
-                base.exec(sql, p);
+            base.withSavepoint([&] { base.exec(sql, p); });
         } catch (const std::exception& e) {
             Dialogs::warning(tr("Falha ao atualizar a tara dos itens selecionados. Erro: ") + QString::fromUtf8(e.what()));
         }

@@ -6,6 +6,7 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
 #include "db/ValueCompare.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TSpeedButton.h"
@@ -94,7 +95,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ReabreMantendoPosicao(db::DataSet* quer
         const bool linhas = !query->isEmpty();
         const qint64 marca = linhas ? query->bookmark() : 0;
         query->close();
-        query->open();
+        query->database()->withSavepoint([&] { query->open(); });
         if (linhas && query->bookmarkValid(marca))
             query->gotoBookmark(marca);
         expandeGrupos();
@@ -820,17 +821,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaTurnoItens(const QString& colun
         throw AppError(tr("Turno inválido: %1").arg(coluna));
     const db::Params p{{s("valor"), valor}, {s("id_tabela_pcp"), idTabelaPcp}};
     db::Database& base = Data_Base();
-    const bool propria = !base.inTransaction();
-    if (propria)
-        base.startTransaction();
-    try {
-        base.exec(s("update vardo_pcp.item_tabela_pcp set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
-        base.exec(s("update vardo_pcp.ordem_producao set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
-        if (propria)
-            base.commit();
-    } catch (...) {
-        if (propria)
-            base.rollback();
-        throw;
-    }
+    db::Transaction transaction(base);
+    base.exec(s("update vardo_pcp.item_tabela_pcp set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
+    base.exec(s("update vardo_pcp.ordem_producao set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
+    transaction.commit();
 }

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "db/Transaction.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
@@ -527,18 +528,12 @@ void TF_ProgramacaoOrdemProducao::B_ExcluiClick()
             return;
         abreTabelaMae(MainTable->value(QStringLiteral("id_tabela_pcp_mae")));
         // The programmings let go of their mother only if the mother goes too.
-        db::Database& base = Data_Base();
-        const bool propria = !base.inTransaction();
-        if (propria)
-            base.startTransaction();
         try {
+            db::Transaction transaction(Data_Base());
             Q_TabelaMae->remove();
             Q_TabelaMae->applyUpdates();
-            if (propria)
-                base.commit();
+            transaction.commit();
         } catch (...) {
-            if (propria)
-                base.rollback();
             Q_TabelaMae->cancelUpdates();
             throw;
         }

@@ -55,8 +55,12 @@ QString NomeEmpresa(double codigoEmpresa)
 QImage LogotipoEmpresa()
 {
     try {
-        const db::Result r = Data_Base().exec(QStringLiteral(
-            "SELECT logotipo FROM vardo_fis.empresa WHERE codigo_empresa = pkg_vardo.get_empresa()"));
+        db::Result r;
+        // A missing logo is ignored; the savepoint keeps that from dooming an open transaction.
+        Data_Base().withSavepoint([&] {
+            r = Data_Base().exec(QStringLiteral(
+                "SELECT logotipo FROM vardo_fis.empresa WHERE codigo_empresa = pkg_vardo.get_empresa()"));
+        });
         if (r.rowCount() == 0 || r.isNullAt(0, 0))
             return {};
         return QImage::fromData(r.value(0, 0).toByteArray());
