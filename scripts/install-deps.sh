@@ -8,7 +8,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   libxlsxwriter-dev poppler-utils openssl
   python3 python3-openpyxl python3-xlrd
-  fonts-dejavu-core fontconfig
+  fonts-dejavu-core fontconfig locales
 )
 missing=()
 for p in "${packages[@]}"; do

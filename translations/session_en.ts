@@ -35,7 +35,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>db::DataSet</name>
     <message>
         <source>Operação não permitida: consulta fechada.</source>
         <translation>Operation not allowed: query is closed.</translation>
@@ -59,6 +59,17 @@
     <message>
         <source>O registro foi alterado ou excluído por outro usuário.</source>
         <translation>The record was changed or deleted by another user.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Database</name>
+    <message>
+        <source>A transação foi desfeita pelo servidor por um erro anterior; nada foi gravado.</source>
+        <translation>The transaction was undone by the server because of an earlier error; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Parâmetro sem valor: :%1</source>
+        <translation>Parameter without a value: :%1</translation>
     </message>
 </context>
 </TS>

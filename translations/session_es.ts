@@ -35,7 +35,7 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>db::DataSet</name>
     <message>
         <source>Operação não permitida: consulta fechada.</source>
         <translation>Operación no permitida: consulta cerrada.</translation>
@@ -59,6 +59,17 @@
     <message>
         <source>O registro foi alterado ou excluído por outro usuário.</source>
         <translation>El registro fue modificado o eliminado por otro usuario.</translation>
+    </message>
+</context>
+<context>
+    <name>db::Database</name>
+    <message>
+        <source>A transação foi desfeita pelo servidor por um erro anterior; nada foi gravado.</source>
+        <translation>La transacción fue deshecha por el servidor por un error anterior; no se grabó nada.</translation>
+    </message>
+    <message>
+        <source>Parâmetro sem valor: :%1</source>
+        <translation>Parámetro sin valor: :%1</translation>
     </message>
 </context>
 </TS>

@@ -11,10 +11,6 @@
 
 namespace db {
 
-namespace {
-QString tr(const char* text) { return QObject::tr(text); }
-} // namespace
-
 DataSet::DataSet(Database* db, QObject* parent) : QObject(parent) { setDatabase(db); }
 
 DataSet::~DataSet()
@@ -83,6 +79,7 @@ void DataSet::open()
         throw AppError(tr("Consulta sem banco de dados."));
     fire(BeforeOpen);
     Result res = db_->exec(sql, params);
+    notifyReset(&DataSet::aboutToReset);
     result_ = res;
     buildFields();
     rows_.clear();
@@ -99,7 +96,7 @@ void DataSet::open()
     cursor_ = rows_.empty() ? -1 : 0;
     bof_ = true;
     eof_ = rows_.empty();
-    emit reset();
+    notifyReset(&DataSet::reset);
     emit stateChanged();
     fire(AfterOpen);
     fire(AfterScroll);
@@ -110,6 +107,7 @@ void DataSet::close()
     if (!active())
         return;
     fire(BeforeClose);
+    notifyReset(&DataSet::aboutToReset);
     rows_.clear();
     deleted_.clear();
     result_ = Result();
@@ -117,7 +115,7 @@ void DataSet::close()
     cursor_ = -1;
     bof_ = eof_ = true;
     state_ = State::Inactive;
-    emit reset();
+    notifyReset(&DataSet::reset);
     emit stateChanged();
     fire(AfterClose);
 }
@@ -487,6 +485,7 @@ void DataSet::beginInsert(int at)
     for (int i = 0; i < storedCount_; ++i)
         r.values[i] = QVariant(QMetaType(fields_[i].type));
     r.status = RowStatus::Inserted;
+    notify(&DataSet::rowAboutToBeInserted, at);
     rows_.insert(rows_.begin() + at, std::move(r));
     cursor_ = at;
     buffer_ = rows_[at].values;
@@ -561,6 +560,7 @@ void DataSet::cancel()
     state_ = State::Browse;
     if (inserting) {
         const int at = cursor_;
+        notify(&DataSet::rowAboutToBeRemoved, at);
         rows_.erase(rows_.begin() + at);
         cursor_ = rows_.empty() ? -1 : std::min(at, recordCount() - 1);
         eof_ = bof_ = rows_.empty();
@@ -601,6 +601,7 @@ void DataSet::remove()
         r.status = RowStatus::Deleted;
         deleted_.push_back(r);
     }
+    notify(&DataSet::rowAboutToBeRemoved, at);
     rows_.erase(rows_.begin() + at);
     cursor_ = rows_.empty() ? -1 : std::min(at, recordCount() - 1);
     bof_ = eof_ = rows_.empty();
@@ -711,17 +712,22 @@ void DataSet::cancelUpdates()
     }
     deleted_.clear();
     const qint64 current = bookmark();
+    notifyReset(&DataSet::aboutToReset);
     rows_ = std::move(kept);
     cursor_ = rows_.empty() ? -1 : 0;
     for (int i = 0; i < recordCount(); ++i)
         if (rows_[i].id == current)
             cursor_ = i;
     bof_ = eof_ = rows_.empty();
-    if (!controlsDisabled_)
-        emit reset();
+    notifyReset(&DataSet::reset);
 }
 
-void DataSet::disableControls() { ++controlsDisabled_; }
+// Views see the whole bulk change as one reset around it.
+void DataSet::disableControls()
+{
+    if (controlsDisabled_++ == 0)
+        emit aboutToReset();
+}
 
 void DataSet::enableControls()
 {

@@ -119,9 +119,13 @@ public:
     bool controlsDisabled() const { return controlsDisabled_ > 0; }
 
 signals:
+    // Views are told before and after each change of the rows (as Qt models must be).
+    void aboutToReset();
     void reset();                 // rows replaced, fields may have changed
     void rowChanged(int row);
+    void rowAboutToBeInserted(int row);
     void rowInserted(int row);
+    void rowAboutToBeRemoved(int row);
     void rowRemoved(int row);
     void currentChanged(int row);
     void stateChanged();
@@ -149,6 +153,7 @@ private:
     void applyRow(const Row& r);
     Params rowParams(const QVector<QVariant>& cur, const QVector<QVariant>& old) const;
     void notify(void (DataSet::*signal)(int), int row) { if (!controlsDisabled_) emit (this->*signal)(row); }
+    void notifyReset(void (DataSet::*signal)()) { if (!controlsDisabled_) emit (this->*signal)(); }
 
     Database* db_ = nullptr;
     Result result_;

@@ -7,18 +7,25 @@ namespace db {
 
 DataSetModel::DataSetModel(DataSet* ds, QObject* parent) : QAbstractTableModel(parent), ds_(ds)
 {
-    connect(ds, &DataSet::reset, this, [this] { beginResetModel(); endResetModel(); });
+    // Each change of the data set's rows arrives as a pair: before and after.
+    connect(ds, &DataSet::aboutToReset, this, [this] {
+        beginResetModel();
+        resetting_ = true;
+    });
+    connect(ds, &DataSet::reset, this, [this] {
+        if (!resetting_) // a view bound while the data set's notifications were suspended
+            beginResetModel();
+        resetting_ = false;
+        endResetModel();
+    });
     connect(ds, &DataSet::rowChanged, this, [this](int row) {
-        emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+        if (!resetting_)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     });
-    connect(ds, &DataSet::rowInserted, this, [this](int row) {
-        beginInsertRows({}, row, row);
-        endInsertRows();
-    });
-    connect(ds, &DataSet::rowRemoved, this, [this](int row) {
-        beginRemoveRows({}, row, row);
-        endRemoveRows();
-    });
+    connect(ds, &DataSet::rowAboutToBeInserted, this, [this](int row) { beginInsertRows({}, row, row); });
+    connect(ds, &DataSet::rowInserted, this, [this](int) { endInsertRows(); });
+    connect(ds, &DataSet::rowAboutToBeRemoved, this, [this](int row) { beginRemoveRows({}, row, row); });
+    connect(ds, &DataSet::rowRemoved, this, [this](int) { endRemoveRows(); });
     connect(ds, &DataSet::currentChanged, this, &DataSetModel::currentRowChanged);
 }
 

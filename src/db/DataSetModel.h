@@ -38,6 +38,7 @@ signals:
 private:
     QPointer<DataSet> ds_;
     bool readOnly_ = false;
+    bool resetting_ = false;
 };
 
 } // namespace db

@@ -162,7 +162,7 @@ Result Database::exec(const QString& sql, const Params& params)
     for (int i = 0; i < n; ++i) {
         // A name without a value is a fault of the caller, never a silent NULL.
         if (!params.contains(parsed.names[i]))
-            throw DbError(QStringLiteral("Parâmetro sem valor: :%1").arg(parsed.names[i]), QStringLiteral("07002"));
+            throw DbError(tr("Parâmetro sem valor: :%1").arg(parsed.names[i]), QStringLiteral("07002"));
         values[i] = toPgParam(params.value(parsed.names[i]));
         types[i] = values[i].oid;
         ptrs[i] = values[i].isNull ? nullptr : values[i].data.constData();

@@ -68,7 +68,7 @@ void TF_ProgramacaoOrdemProducaoDetalheTara::B_ConfirmarClick()
 {
     const Dialogs::Button answer = Dialogs::message(
         {tr("Atenção! Esta operação irá alterar a tara da caixa de todos os registros selecionados! Deseja continuar?"),
-         Dialogs::Icon::Confirmation, Dialogs::Ok | Dialogs::Cancel, Dialogs::Ok});
+         Dialogs::Icon::Confirmation, Dialogs::Ok | Dialogs::Cancel, Dialogs::Ok, {}});
     if (answer != Dialogs::Ok)
         return;
     ModalResult = mrOk;

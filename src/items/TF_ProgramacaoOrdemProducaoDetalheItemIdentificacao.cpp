@@ -238,7 +238,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::validaOrigemProduto()
     const QString sql = sqlPesquisaProduto(valores, codigo);
     if (Data_Base().exec(sql, valores).rowCount() == 0)
         recusa({tr("Produto não cadastrado para a familia de rendimento! Verifique o cadastro de produto ou linha."),
-                Dialogs::Icon::Error});
+                Dialogs::Icon::Error, Dialogs::Ok, Dialogs::NoButton, {}});
 }
 
 double TF_ProgramacaoOrdemProducaoDetalheItem::ordemVendaUnicaProduto(double sequencialProduto)

@@ -2,6 +2,10 @@
 #include "TestCluster.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/Transaction.h"
+
+#include <clocale>
+#include <cmath>
 
 #include <QDateTime>
 #include <libpq-fe.h>
@@ -53,7 +57,7 @@ TEST_F(DatabaseTest, TypedValuesRoundTrip)
     Database d;
     d.adopt(conn);
     const QDateTime when(QDate(2026, 12, 15), QTime(7, 30, 5));
-    const QByteArray bytes("\x00\x01\xFFabc", 6);
+    const QByteArray bytes("\x00\x01\xFF" "abc", 6);
     const db::Result r = d.exec(
         "select :nulo::text as nulo, :inteiro + 1 as inteiro, :real * 2 as real, :numtexto::numeric as numtexto,"
         " :texto as texto, :quando + interval '1 day' as quando, :bytes as bytes, :dia as dia",
@@ -110,4 +114,99 @@ TEST_F(DatabaseTest, ErrorsCarryStateAndMessage)
         EXPECT_EQ(e.sqlState(), "42P01");
         EXPECT_TRUE(e.message().contains("tabela_que_nao_existe"));
     }
+}
+
+// The pt_BR pass of the suite is only worth something if the process really uses a decimal comma.
+TEST(LocaleOfTheRun, IsInEffect)
+{
+    const QByteArray which = qgetenv("PCP_TEST_LOCALE");
+    if (which == "pt_BR") {
+        EXPECT_STREQ(localeconv()->decimal_point, ",");
+    } else if (which == "C") {
+        EXPECT_STREQ(localeconv()->decimal_point, ".");
+    }
+}
+
+TEST_F(DatabaseTest, NumbersFromTheServerKeepTheirFractionsUnderEveryLocale)
+{
+    Database d;
+    d.adopt(conn);
+    const db::Result r = d.exec("select 812.5::numeric, -0.000125::float8, 12345678.125::numeric, 'NaN'::numeric, 7::int8");
+    EXPECT_EQ(r.value(0, 0).toDouble(), 812.5);
+    EXPECT_EQ(r.value(0, 1).toDouble(), -0.000125);
+    EXPECT_EQ(r.value(0, 2).toDouble(), 12345678.125);
+    EXPECT_TRUE(std::isnan(r.value(0, 3).toDouble()));
+    EXPECT_EQ(r.value(0, 4).toLongLong(), 7);
+    // And back: a fraction bound as a parameter reaches the server whole.
+    EXPECT_EQ(d.exec("select (:v::numeric)::text", {{"v", 771.875}}).value(0, 0).toString(), "771.875");
+}
+
+TEST_F(DatabaseTest, AParameterWithoutAValueIsAnError)
+{
+    Database d;
+    d.adopt(conn);
+    EXPECT_THROW(d.exec("select :um::int + :dois::int", {{"um", 1}}), db::DbError);
+    EXPECT_EQ(d.exec("select coalesce(:um::int, 5)", {{"um", QVariant()}}).value(0, 0).toInt(), 5);
+}
+
+TEST_F(DatabaseTest, ASwallowedErrorInsideATransactionMakesTheCommitFailLoudly)
+{
+    TestCluster::superuserExec(dbName, "create table public.t_gravacao (id int primary key); grant all on public.t_gravacao to public;");
+    Database d;
+    d.adopt(conn);
+    {
+        db::Transaction t(d);
+        d.exec("insert into public.t_gravacao values (1)");
+        try {
+            d.exec("insert into public.t_gravacao values (1)"); // duplicate: the transaction is now failed
+        } catch (const db::DbError&) {
+            // ignored by the caller, without a savepoint
+        }
+        EXPECT_THROW(t.commit(), db::DbError);
+    }
+    EXPECT_FALSE(d.inTransaction());
+    EXPECT_EQ(scalar("select count(*) from public.t_gravacao"), "0");
+
+    // Under a savepoint the same ignored error leaves the rest of the work to commit.
+    {
+        db::Transaction t(d);
+        d.exec("insert into public.t_gravacao values (1)");
+        try {
+            d.withSavepoint([&] { d.exec("insert into public.t_gravacao values (1)"); });
+        } catch (const db::DbError&) {
+        }
+        d.exec("insert into public.t_gravacao values (2)");
+        t.commit();
+    }
+    EXPECT_EQ(scalar("select string_agg(id::text, ',' order by id) from public.t_gravacao"), "1,2");
+}
+
+TEST_F(DatabaseTest, TransactionJoinsAnOpenOneAndRollsBackOnlyWhatItOwns)
+{
+    TestCluster::superuserExec(dbName, "create table public.t_gravacao (id int primary key); grant all on public.t_gravacao to public;");
+    Database d;
+    d.adopt(conn);
+    {
+        db::Transaction outer(d);
+        EXPECT_TRUE(outer.owns());
+        {
+            db::Transaction inner(d);
+            EXPECT_FALSE(inner.owns());
+            d.exec("insert into public.t_gravacao values (1)");
+            inner.commit(); // joined: the outer one decides
+        }
+        EXPECT_TRUE(d.inTransaction());
+        EXPECT_EQ(scalar("select count(*) from public.t_gravacao"), "0");
+        // Leaving without commit: rolled back.
+    }
+    EXPECT_FALSE(d.inTransaction());
+    EXPECT_EQ(scalar("select count(*) from public.t_gravacao"), "0");
+    try {
+        db::Transaction t(d);
+        d.exec("insert into public.t_gravacao values (3)");
+        throw AppError("recusado");
+    } catch (const AppError&) {
+    }
+    EXPECT_FALSE(d.inTransaction());
+    EXPECT_EQ(scalar("select count(*) from public.t_gravacao"), "0");
 }

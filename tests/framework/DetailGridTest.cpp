@@ -171,8 +171,9 @@ TEST_F(DetailGrid, DeleteWithAndWithoutAsking)
         int retorno = c.retorno;
         form->ExcluiRegistro(list->MainTable, c.ask, retorno);
         EXPECT_EQ(dialogs->shown.size(), c.questions);
-        if (c.questions)
+        if (c.questions) {
             EXPECT_EQ(dialogs->texts().first(), QStringLiteral("Deseja excluir registro?"));
+        }
         EXPECT_EQ(scalar(QStringLiteral("select count(*) from vardo_pcp.familia where id_familia = %1").arg(c.id)),
                   c.deleted ? "0" : "1");
         EXPECT_FALSE(list->MainTable->updatesPending());

@@ -1,4 +1,5 @@
 #include "OrderDetailFixture.h"
+#include "TestCluster.h"
 
 #include "db/DataSet.h"
 #include "framework/TSpeedButton.h"
@@ -9,6 +10,7 @@
 #include "widgets/DBGrid.h"
 #include "widgets/DBMemo.h"
 #include "widgets/DBRadioGroup.h"
+#include "widgets/DBText.h"
 #include "widgets/GridModel.h"
 
 #include <QPushButton>
@@ -259,4 +261,27 @@ TEST_F(OrderDetailTest, TheSlaughterLotBoxIsLockedOnceSomethingIsProduced)
         f.FormShow(); // as on the next opening
         EXPECT_FALSE(f.DBCheckBoxObrigatorioLoteAbate->isEnabled());
     });
+}
+
+// On a decimal-comma desktop the weights keep their fractions, and a save that
+// changes only the priority writes the fractional quantity back as it was.
+TEST_F(OrderDetailTest, FractionalQuantityAndWeightsSurviveShowingAndSaving)
+{
+    TestCluster::superuserExec(dbName,
+        "update vardo_pcp.familia set peso_medio = 12.5 where id_familia = "
+        "  (select id_familia from vardo_pcp.tabela_pcp where id_tabela_pcp = 102);"
+        "update vardo_pcp.tabela_pcp set quantidade = 65.5 where id_tabela_pcp = 102;");
+    alter(102, [&](Form& f) {
+        EXPECT_EQ(f.DBTextPesoTotal->text(), "818,750");
+        EXPECT_DOUBLE_EQ(f.MainTable->asFloat("quantidade"), 65.5);
+        f.DBEdit5->setFocus();
+        f.DBEdit5->selectAll();
+        QTest::keyClicks(f.DBEdit5, "7");
+        f.DBEdit4->setFocus();
+        f.B_Grava->click();
+        settle(5);
+        EXPECT_FALSE(f.isVisible()) << dialogs->texts().join('\n').toStdString();
+    });
+    EXPECT_EQ(scalar("select prioridade || '|' || quantidade from vardo_pcp.tabela_pcp where id_tabela_pcp = 102"),
+              "7|65.5");
 }

@@ -117,8 +117,9 @@ TEST_F(SchedulingTest, ChecksBeforePostStopTheSaveWithTheirMessages)
         ASSERT_EQ(dialogs->shown.size(), 1);
         EXPECT_EQ(dialogs->shown[0].text, c.message);
         EXPECT_EQ(dialogs->shown[0].icon, c.icon);
-        if (!c.title.isEmpty())
+        if (!c.title.isEmpty()) {
             EXPECT_EQ(dialogs->shown[0].title, c.title);
+        }
         EXPECT_TRUE(t->isEditing()) << "the row stays as typed";
         EXPECT_EQ(stored(c.id, c.field), antes);
         t->cancel();

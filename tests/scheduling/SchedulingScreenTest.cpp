@@ -142,8 +142,9 @@ TEST_F(SchedulingTest, LineTypeSwitchesTheModeTabsAndButtons)
                            static_cast<QWidget*>(screen->b_fechar), static_cast<QWidget*>(screen->btnLiberarOP)})
             EXPECT_EQ(!b->isHidden(), c.industrializado) << b->objectName().toStdString();
         EXPECT_EQ(screen->DBPlanner2->active(), !c.industrializado);
-        if (c.industrializado)
+        if (c.industrializado) {
             EXPECT_EQ(screen->cxGrid2DBBandedTableView1->band(screen->bandaTurno()).visible, c.turno);
+        }
     }
 }
 

@@ -78,7 +78,8 @@ struct Panel : QWidget {
         resize(420, 520);
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        if (!QTest::qWaitForWindowActive(this))
+            ADD_FAILURE() << "the window was not shown";
     }
 };
 
@@ -311,6 +312,38 @@ TEST_F(ControlsTest, NumericEditWritesTheTypedNumberOnExit)
     QTest::keyClick(panel.peso, Qt::Key_Delete);
     panel.plain->setFocus();
     EXPECT_TRUE(products->isNull("peso"));
+}
+
+// A plant's desktop uses a decimal comma; the suite also runs under pt_BR.UTF-8.
+TEST_F(ControlsTest, FractionsAndDatesSurviveReadShowEditAndSaveUnderEveryLocale)
+{
+    exec("update public.w_produto set peso = 812.5 where id = 1");
+    auto products = openProducts();
+    auto families = openFamilies();
+    products->setDisplayFormat("peso", ",0.000");
+    Panel panel(products.get(), families.get());
+    EXPECT_DOUBLE_EQ(products->asFloat("peso"), 812.5);
+    EXPECT_EQ(panel.peso->text(), "812,500");
+    EXPECT_EQ(panel.pesoTexto->text(), "812,500");
+    EXPECT_EQ(panel.validade->text(), "15/12/2026");
+
+    // Saving after changing another field writes the fraction back untouched.
+    panel.descricao->setFocus();
+    panel.descricao->selectAll();
+    QTest::keyClicks(panel.descricao, "MAMINHA");
+    panel.plain->setFocus();
+    products->post();
+    EXPECT_EQ(scalar("select peso::text || '|' || descricao from public.w_produto where id = 1"), "812.5|MAMINHA");
+
+    panel.peso->setFocus();
+    panel.peso->selectAll();
+    QTest::keyClicks(panel.peso, "1.812,75");
+    panel.plain->setFocus();
+    products->post();
+    EXPECT_EQ(scalar("select peso::text || '|' || to_char(data_validade, 'DD/MM/YYYY') from public.w_produto where id = 1"),
+              "1812.75|15/12/2026");
+    EXPECT_EQ(panel.peso->text(), "1.812,750");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
 TEST_F(ControlsTest, HabilitaControlesLocksEditsAndDisablesTheOtherKinds)

@@ -38,19 +38,19 @@ struct BandedGrid {
         marcado->band = produto;
         id = grid.addColumn("id", "O. P.", 50);
         id->band = produto;
-        id->footer = {GridSummary::Count, "Total:,0"};
+        id->footer = {GridSummary::Count, "Total:,0", {}};
         descricao = grid.addColumn("descricao", "Descrição", 160);
         descricao->band = produto;
         peso = grid.addColumn("peso", "Peso", 100);
         peso->displayFormat = ",0.000";
         peso->band = quantidade;
-        peso->footer = {GridSummary::Sum, ",0.000"};
-        peso->groupFooter = {GridSummary::Sum, ",0.000"};
+        peso->footer = {GridSummary::Sum, ",0.000", {}};
+        peso->groupFooter = {GridSummary::Sum, ",0.000", {}};
         pecas = grid.addColumn("pecas", "Peças", 70);
         pecas->displayFormat = ",0";
         pecas->band = quantidade;
-        pecas->footer = {GridSummary::Max, ",0"};
-        pecas->groupFooter = {GridSummary::Max, ",0"};
+        pecas->footer = {GridSummary::Max, ",0", {}};
+        pecas->groupFooter = {GridSummary::Max, ",0", {}};
         grid.refreshColumns();
         grid.setFooterVisible(true);
         grid.setGroupPanelVisible(true);
@@ -141,7 +141,8 @@ TEST_F(GridGroupingTest, FooterAndGroupFootersSummariseTheRecords)
     EXPECT_EQ(m->data(m->index(10, g.grid.indexOf(g.peso))).toString(), "1.020,500");
 
     g.grid.show();
-    QTest::qWaitForWindowExposed(&g.grid);
+    if (!QTest::qWaitForWindowExposed(&g.grid))
+        ADD_FAILURE() << "the window was not shown";
     savePicture(&g.grid, "grid_banded_grouped_footer.png");
 }
 
@@ -178,7 +179,8 @@ TEST_F(GridGroupingTest, SelectAllOverGroupRowsMarksEachRecordOnce)
     EXPECT_EQ(scalar("select count(*) from public.w_produto where marcado = 'S'"), "0");
     // Ticking in the grouped grid still writes the clicked record.
     g.grid.show();
-    QTest::qWaitForWindowActive(&g.grid);
+    if (!QTest::qWaitForWindowActive(&g.grid))
+        ADD_FAILURE() << "the window was not shown";
     const int row = 2; // group 901, PICANHA, ALCATRA
     ASSERT_FALSE(g.grid.isGroupRow(row));
     const QRect cell = g.grid.view()->visualRect(g.grid.view()->model()->index(row, g.grid.indexOf(g.marcado)));
@@ -192,7 +194,8 @@ TEST_F(GridGroupingTest, BandsHideWithTheirColumns)
     auto products = openProducts();
     BandedGrid g(products.get());
     g.grid.show();
-    QTest::qWaitForWindowExposed(&g.grid);
+    if (!QTest::qWaitForWindowExposed(&g.grid))
+        ADD_FAILURE() << "the window was not shown";
     EXPECT_FALSE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.peso)));
     g.grid.setBandVisible(1, false);
     EXPECT_TRUE(g.grid.view()->isColumnHidden(g.grid.indexOf(g.peso)));

@@ -27,7 +27,8 @@ struct ShownGrid {
     {
         grid.show();
         grid.activateWindow();
-        QTest::qWaitForWindowActive(&grid);
+        if (!QTest::qWaitForWindowActive(&grid))
+            ADD_FAILURE() << "the window was not shown";
         grid.view()->setFocus();
     }
     QTableView* view() { return grid.view(); }

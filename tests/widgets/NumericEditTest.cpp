@@ -20,7 +20,8 @@ struct Window : QWidget {
         other->move(0, 40);
         show();
         activateWindow();
-        QTest::qWaitForWindowActive(this);
+        if (!QTest::qWaitForWindowActive(this))
+            ADD_FAILURE() << "the window was not shown";
     }
     void type(const QString& text)
     {
