@@ -640,12 +640,12 @@ void TF_ProgramacaoOrdemProducao::DBWeekSource1FieldsToItem(int record, widgets:
 
 void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMoved(int record, const QDate& day)
 {
-    MainTable->moveTo(record);
-    if (linhaMae()) {
-        moveTabelaMae(day);
-        return;
-    }
     try {
+        MainTable->moveTo(record);
+        if (linhaMae()) {
+            moveTabelaMae(day);
+            return;
+        }
         MainTable->edit();
         MainTable->setValue(QStringLiteral("data_programacao"), day.startOfDay());
         MainTable->post(); // stored at once by the post handler
