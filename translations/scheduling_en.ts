@@ -66,6 +66,14 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>A OP Mãe %1 possui OPs relacionadas: a data de programação não pode ser alterada.</source>
+        <translation>Mother order %1 has linked production orders: its programming date cannot be changed.</translation>
+    </message>
+    <message>
+        <source>A OP Mãe %1 não pode ser gravada como O.P.</source>
+        <translation>Mother order %1 cannot be saved as a production order.</translation>
+    </message>
+    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Close</translation>
     </message>

@@ -66,6 +66,14 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>A OP Mãe %1 possui OPs relacionadas: a data de programação não pode ser alterada.</source>
+        <translation>La OP Madre %1 tiene OPs relacionadas: su fecha de programación no puede cambiarse.</translation>
+    </message>
+    <message>
+        <source>A OP Mãe %1 não pode ser gravada como O.P.</source>
+        <translation>La OP Madre %1 no puede grabarse como O.P.</translation>
+    </message>
+    <message>
         <source>&amp;Fechar</source>
         <translation>&amp;Cerrar</translation>
     </message>

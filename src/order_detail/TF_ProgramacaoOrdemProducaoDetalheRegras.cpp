@@ -6,11 +6,11 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
-#include "db/Transaction.h"
 #include "db/ValueCompare.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TSpeedButton.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "schema/ProgramacaoTravada.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
@@ -821,8 +821,18 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaTurnoItens(const QString& colun
         throw AppError(tr("Turno inválido: %1").arg(coluna));
     const db::Params p{{s("valor"), valor}, {s("id_tabela_pcp"), idTabelaPcp}};
     db::Database& base = Data_Base();
-    db::Transaction transaction(base);
-    base.exec(s("update vardo_pcp.item_tabela_pcp set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
-    base.exec(s("update vardo_pcp.ordem_producao set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
-    transaction.commit();
+    // A programming not stored yet has no items either (they reference it).
+    if (base.exec(s("select 1 from vardo_pcp.tabela_pcp where id_tabela_pcp = :id_tabela_pcp"), p).rowCount() == 0)
+        return;
+    // Under the programming's lock: production ended meanwhile keeps its shifts.
+    schema::operaProgramacao(
+        base, idTabelaPcp,
+        [](const schema::ProgramacaoTravada& programacao) {
+            if (programacao.encerrada())
+                throw schema::OperacaoRecusada(schema::registroAlterado());
+        },
+        [&](schema::ProgramacaoTravada&) {
+            base.exec(s("update vardo_pcp.item_tabela_pcp set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
+            base.exec(s("update vardo_pcp.ordem_producao set %1 = :valor where id_tabela_pcp = :id_tabela_pcp").arg(c), p);
+        });
 }

@@ -193,19 +193,42 @@ QStringList listagem()
 order by case when x.tipo = 'P' then x.data_programacao end, x.tabela_mae desc, x.prioridade, x.id_tabela_pcp)");
 }
 
+// A listing row is written only over the row as it was read: each column it
+// writes must still hold the value read, and so must the state the ending and
+// release operations own, which the listing never writes (a stale row would
+// undo them). Numbers compare as float8, as they were read.
 void updListagem(db::UpdateSql& upd)
 {
     upd.modifySql = lines(R"(update vardo_pcp.tabela_pcp
    set situacao = :situacao, prioridade = :prioridade, origem = :origem, descricao = :descricao, operacao = :operacao,
        justificativa_reprocesso = :justificativa_reprocesso,
-       data_encerramento = to_timestamp(:data_encerramento, 'DD/MM/YYYY HH24:MI:SS'),
        finaliza_ordem_automatico = :finaliza_ordem_automatico, data_programacao = :data_programacao,
        id_familia = :id_familia, quantidade = :quantidade, id_linha_producao = :id_linha_producao,
        codigo_empresa = :codigo_empresa, lote_abate_etiqueta = :lote_abate_etiqueta,
        turno1 = :turno1, turno2 = :turno2, turno3 = :turno3, turno4 = :turno4,
        id_entidade_terceira = :id_entidade_terceira, id_recepcao_produto = :id_recepcao_produto,
        producao_conjunta = :producao_conjunta
- where id_tabela_pcp = :old_id_tabela_pcp)");
+ where id_tabela_pcp = :old_id_tabela_pcp
+   and situacao is not distinct from :old_situacao
+   and prioridade::float8 is not distinct from :old_prioridade::float8
+   and origem is not distinct from :old_origem
+   and descricao is not distinct from :old_descricao
+   and operacao is not distinct from :old_operacao
+   and justificativa_reprocesso is not distinct from :old_justificativa_reprocesso
+   and finaliza_ordem_automatico is not distinct from :old_finaliza_ordem_automatico
+   and data_programacao is not distinct from :old_data_programacao::timestamp(0)
+   and id_familia is not distinct from :old_id_familia
+   and quantidade::float8 is not distinct from :old_quantidade::float8
+   and id_linha_producao is not distinct from :old_id_linha_producao
+   and codigo_empresa is not distinct from :old_codigo_empresa
+   and coalesce(lote_abate_etiqueta, 0) is not distinct from :old_lote_abate_etiqueta
+   and turno1 is not distinct from :old_turno1 and turno2 is not distinct from :old_turno2
+   and turno3 is not distinct from :old_turno3 and turno4 is not distinct from :old_turno4
+   and id_entidade_terceira is not distinct from :old_id_entidade_terceira
+   and id_recepcao_produto is not distinct from :old_id_recepcao_produto
+   and producao_conjunta is not distinct from :old_producao_conjunta
+   and to_char(data_encerramento, 'DD/MM/YYYY HH24:MI:SS') is not distinct from :old_data_encerramento
+   and liberado is not distinct from :old_liberado)");
     upd.insertSql = lines(R"(insert into vardo_pcp.tabela_pcp
        (id_tabela_pcp, codigo_empresa, situacao, prioridade, origem, descricao, data_encerramento,
         finaliza_ordem_automatico, data_programacao, id_familia, quantidade, id_linha_producao, operacao,
@@ -241,6 +264,22 @@ values (:id_tabela_pcp_mae, :codigo_empresa, :descricao, :id_linha_producao, :da
        data_criacao = :data_criacao, usuario_criacao = :usuario_criacao
  where id_tabela_pcp_mae = :old_id_tabela_pcp_mae)");
     upd.deleteSql = lines("delete from vardo_pcp.tabela_pcp_mae where id_tabela_pcp_mae = :old_id_tabela_pcp_mae");
+}
+
+QStringList travaTabelaMae()
+{
+    return lines(R"(select /*PRG# 7173*/ m.data_programacao,
+       exists (select 1 from vardo_pcp.tabela_pcp t where t.id_tabela_pcp_mae = m.id_tabela_pcp_mae) possui_ops
+  from vardo_pcp.tabela_pcp_mae m
+ where m.id_tabela_pcp_mae = :id_tabela_pcp_mae
+   for update)");
+}
+
+QStringList moveTabelaMae()
+{
+    return lines(R"(update vardo_pcp.tabela_pcp_mae set data_programacao = :data_programacao
+ where id_tabela_pcp_mae = :id_tabela_pcp_mae
+   and data_programacao is not distinct from :data_anterior::timestamp(0))");
 }
 
 } // namespace ProgramacaoSql

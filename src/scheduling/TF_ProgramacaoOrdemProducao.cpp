@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "db/DbError.h"
 #include "db/Transaction.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
@@ -11,6 +12,7 @@
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/ProgramacaoSql.h"
 #include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "schema/ProgramacaoTravada.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBEdit.h"
@@ -427,11 +429,14 @@ void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
 
 void TF_ProgramacaoOrdemProducao::reabreMainTable()
 {
-    const QVariant id = MainTable->active() && !MainTable->isEmpty() ? MainTable->value(QStringLiteral("id_tabela_pcp")) : QVariant();
+    // Mother orders and programmings are numbered apart: the number alone may name either.
+    const bool linha = MainTable->active() && !MainTable->isEmpty();
+    const QVariant id = linha ? MainTable->value(QStringLiteral("id_tabela_pcp")) : QVariant();
+    const QVariant mae = linha ? MainTable->value(QStringLiteral("tabela_mae")) : QVariant();
     MainTable->close();
     MainTable->open();
     if (!id.isNull())
-        MainTable->locate(QStringLiteral("id_tabela_pcp"), id);
+        MainTable->locate(QStringLiteral("id_tabela_pcp;tabela_mae"), {id, mae});
 }
 
 // ---- listing events --------------------------------------------------------------------------
@@ -470,7 +475,19 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterPost()
     TF_EntryGrid5::MainTableAfterPost();
     if (F_ProgramacaoOrdemProducaoDetalhe && F_ProgramacaoOrdemProducaoDetalhe->isVisible())
         F_ProgramacaoOrdemProducaoDetalhe->cxDBRadioGroup1->setEnabled(false);
-    MainTable->applyUpdates();
+    if (gravacaoPeloChamador_)
+        return;
+    try {
+        MainTable->applyUpdates();
+    } catch (const db::DbError& e) {
+        // The row changed since it was read and was not written over: the
+        // listing shows it as it is stored now, and the user is told.
+        if (e.sqlState() != QLatin1String("40001"))
+            throw;
+        MainTable->cancelUpdates();
+        reabreMainTable();
+        throw;
+    }
     MainTable->commitUpdates();
 }
 
@@ -625,6 +642,10 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMoved(int record, const QDate& d
 {
     try {
         MainTable->moveTo(record);
+        if (linhaMae()) {
+            moveTabelaMae(day);
+            return;
+        }
         MainTable->edit();
         MainTable->setValue(QStringLiteral("data_programacao"), day.startOfDay());
         MainTable->post(); // stored at once by the post handler
@@ -636,6 +657,36 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemMoved(int record, const QDate& d
             MainTable->cancelUpdates();
         throw;
     }
+}
+
+// A mother order keeps its date in its own table. Its linked programmings share
+// that date, so while it has any the date stays (as in the mother order form).
+void TF_ProgramacaoOrdemProducao::moveTabelaMae(const QDate& day)
+{
+    const db::Params chave{{QStringLiteral("id_tabela_pcp_mae"), MainTable->value(QStringLiteral("id_tabela_pcp_mae"))}};
+    QString recusa;
+    {
+        db::Database& base = Data_Base();
+        db::Transaction transaction(base);
+        const db::Result mae = base.exec(ProgramacaoSql::travaTabelaMae(), chave);
+        if (mae.rowCount() == 0) {
+            recusa = schema::registroAlterado();
+        } else if (mae.value(0, QStringLiteral("possui_ops")).toBool()) {
+            recusa = tr("A OP Mãe %1 possui OPs relacionadas: a data de programação não pode ser alterada.")
+                         .arg(MainTable->asString(QStringLiteral("id_tabela_pcp_mae")));
+        } else {
+            db::Params p = chave;
+            p.set(QStringLiteral("data_programacao"), day.startOfDay());
+            p.set(QStringLiteral("data_anterior"), MainTable->oldValue(QStringLiteral("data_programacao")));
+            if (base.exec(ProgramacaoSql::moveTabelaMae(), p).affectedRows() == 0)
+                recusa = schema::registroAlterado();
+            else
+                transaction.commit();
+        }
+    }
+    reabreMainTable();
+    if (!recusa.isEmpty())
+        throw schema::OperacaoRecusada(recusa);
 }
 
 void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect(int)

@@ -130,10 +130,12 @@ private:
     void DBWeekSource1FieldsToItem(int record, widgets::PlannerItemStyle& style);
     void DBPlanner2ItemMoved(int record, const QDate& day);
     void DBPlanner2ItemSelect(int record);
+    void moveTabelaMae(const QDate& day);
 
     // Industrialised grid.
     void selecaoChanged(int record);
     void turnoChanged(const QString& column, int record);
+    bool gravaTurno(const QString& column, int value);
     void pintaCelula(const widgets::GridCell& cell, widgets::CellStyle& style);
     bool celulaEditavel(int record, const QString& field) const;
 
@@ -144,6 +146,8 @@ private:
 
     int bandaTurno_ = -1;
     int tabAnterior_ = -1;
+    // Set while a caller writes the posted row itself, under the programming's lock.
+    bool gravacaoPeloChamador_ = false;
 };
 
 // The most recently opened scheduling screen.

@@ -7,6 +7,7 @@
 #include "framework/TSpeedButton.h"
 #include "framework/Glyphs.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "schema/ProgramacaoTravada.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBGrid.h"
 #include "widgets/DateEdit.h"
@@ -86,9 +87,10 @@ void TF_ProgramacaoOrdemProducao::buildIndustrializados()
     caixa("ativa_entrada", ativacao, 36, true);
     caixa("ativa_saida", ativacao, 36, true);
     add("situacao_tabela_pcp", situacao, 110);
+    // A shift box is not posted by the grid: its value goes to the ticked
+    // programmings, each written under its own lock (turnoChanged).
     for (const QString& turno : kTurnos) {
         widgets::GridColumn* c = caixa(turno.toLatin1().constData(), bandaTurno_, 36, false);
-        c->postOnChange = true;
         c->OnEditValueChanged = [this, turno](widgets::DBGrid&, widgets::GridColumn&, int record) {
             turnoChanged(turno, record);
             MainTableAfterScroll();
@@ -243,47 +245,86 @@ void TF_ProgramacaoOrdemProducao::SelecionarOP(int vSituacao)
 
 void TF_ProgramacaoOrdemProducao::turnoChanged(const QString& coluna, int record)
 {
-    const qlonglong v = MainTable->valueAt(record, MainTable->fieldIndex(coluna)).toLongLong();
-    if (MainTable->valueAt(record, MainTable->fieldIndex(QStringLiteral("selecionado"))).toInt() == 0) {
-        // The boxes act on the ticked rows only: the clicked one goes back.
-        MainTable->moveTo(record);
-        MainTable->edit();
-        MainTable->setValue(coluna, v != 0 ? 0 : 1);
+    const int v = MainTable->valueAt(record, MainTable->fieldIndex(coluna)).toInt() != 0 ? 1 : 0;
+    // The clicked row itself keeps its value unless it is ticked (then the loop sets it).
+    MainTable->cancel();
+    widgets::DBGrid* g = cxGrid2DBBandedTableView1;
+    bool recusada = false;
+    {
+        const qint64 marca = MainTable->bookmark();
+        const qlonglong atual = MainTable->isEmpty() ? 0 : MainTable->value(QStringLiteral("id_tabela_pcp")).toLongLong();
+        g->beginUpdate();
+        struct Done {
+            TF_ProgramacaoOrdemProducao* form;
+            widgets::DBGrid* grid;
+            qint64 marca;
+            qlonglong atual;
+            ~Done()
+            {
+                grid->endUpdate();
+                grid->expandAll();
+                db::DataSet* t = form->MainTable;
+                if (t->isEditing())
+                    t->cancel();
+                if (atual != 0)
+                    t->locate(QStringLiteral("id_tabela_pcp"), atual);
+                if (t->bookmarkValid(marca))
+                    t->gotoBookmark(marca);
+            }
+        } done{this, g, marca, atual};
+        for (int row = 0; row < MainTable->recordCount(); ++row) {
+            MainTable->moveTo(row);
+            if (MainTable->value(QStringLiteral("selecionado")).toInt() != 1
+                || !MainTable->asString(QStringLiteral("data_encerramento")).isEmpty())
+                continue;
+            if (!gravaTurno(coluna, v))
+                recusada = true;
+        }
+    }
+    if (recusada) {
+        // Some programming was ended or removed meanwhile: show what is stored now.
+        reabreMainTable();
+        throw schema::OperacaoRecusada(schema::registroAlterado());
+    }
+}
+
+// One ticked programming takes a shift: the row is checked as every post checks
+// it, then the programming and its items are written under its lock, unless it
+// was ended meanwhile (false; the row keeps what was read).
+bool TF_ProgramacaoOrdemProducao::gravaTurno(const QString& coluna, int valor)
+{
+    const qlonglong id = MainTable->value(QStringLiteral("id_tabela_pcp")).toLongLong();
+    MainTable->edit();
+    MainTable->setValue(coluna, valor);
+    {
+        struct Restore {
+            bool& flag;
+            ~Restore() { flag = false; }
+        } restore{gravacaoPeloChamador_};
+        gravacaoPeloChamador_ = true;
         MainTable->post();
     }
-    widgets::DBGrid* g = cxGrid2DBBandedTableView1;
-    const qint64 marca = MainTable->bookmark();
-    const qlonglong atual = MainTable->isEmpty() ? 0 : MainTable->value(QStringLiteral("id_tabela_pcp")).toLongLong();
-    g->beginUpdate();
-    struct Done {
-        TF_ProgramacaoOrdemProducao* form;
-        widgets::DBGrid* grid;
-        qint64 marca;
-        qlonglong atual;
-        ~Done()
-        {
-            grid->endUpdate();
-            grid->expandAll();
-            db::DataSet* t = form->MainTable;
-            if (t->isEditing())
-                t->cancel();
-            if (atual != 0)
-                t->locate(QStringLiteral("id_tabela_pcp"), atual);
-            if (t->bookmarkValid(marca))
-                t->gotoBookmark(marca);
-        }
-    } done{this, g, marca, atual};
-    for (int row = 0; row < MainTable->recordCount(); ++row) {
-        MainTable->moveTo(row); // leaving a row posts it
-        if (MainTable->value(QStringLiteral("selecionado")).toInt() != 1
-            || !MainTable->asString(QStringLiteral("data_encerramento")).isEmpty())
-            continue;
-        MainTable->edit();
-        MainTable->setValue(coluna, v);
-        F_ProgramacaoOrdemProducaoDetalhe->AtualizaTurnoItens(coluna.toUpper(), MainTable->value(coluna).toInt() == 1 ? 1 : 0,
-                                                              MainTable->value(QStringLiteral("id_tabela_pcp")).toLongLong());
+    try {
+        schema::operaProgramacao(
+            Data_Base(), id,
+            [](const schema::ProgramacaoTravada& p) {
+                if (p.encerrada())
+                    throw schema::OperacaoRecusada(schema::registroAlterado());
+            },
+            [&](schema::ProgramacaoTravada& p) {
+                // The column is one of the four shift columns of the grid.
+                p.atualiza({QStringLiteral("update vardo_pcp.tabela_pcp set %1 = :valor").arg(coluna),
+                            QStringLiteral(" where id_tabela_pcp = :id_tabela_pcp and data_encerramento is null")},
+                           {{QStringLiteral("valor"), valor}});
+                F_ProgramacaoOrdemProducaoDetalhe->AtualizaTurnoItens(coluna.toUpper(), valor, id);
+            });
+    } catch (const schema::OperacaoRecusada&) {
+        MainTable->cancelUpdates();
+        return false;
+    } catch (...) {
+        MainTable->cancelUpdates();
+        throw;
     }
-    MainTable->checkBrowseMode();
-    MainTable->applyUpdates();
     MainTable->commitUpdates();
+    return true;
 }

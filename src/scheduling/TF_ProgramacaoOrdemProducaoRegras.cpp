@@ -77,6 +77,10 @@ void TF_ProgramacaoOrdemProducao::MainTableAfterInsert()
 void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
 {
     db::DataSet& t = *MainTable;
+    // A mother order is listed beside the programmings but is none: the
+    // programming's statements would write the programming of the same number.
+    if (t.value(QStringLiteral("tabela_mae")).toInt() != 0)
+        throw AppError(tr("A OP Mãe %1 não pode ser gravada como O.P.").arg(t.asString(QStringLiteral("id_tabela_pcp_mae"))));
     const bool inserindo = t.state() == db::DataSet::State::Insert;
     const bool editando = t.state() == db::DataSet::State::Edit;
     const bool formulario = F_ProgramacaoOrdemProducaoDetalhe && F_ProgramacaoOrdemProducaoDetalhe->isVisible();

@@ -8,12 +8,29 @@
 
 #include <QTableView>
 #include <QTest>
+#include <libpq-fe.h>
 
 void SchedulingTest::TearDown()
 {
     delete screen;
     screen = nullptr;
+    other_ = nullptr; // closed with the test's other connections
     FormTest::TearDown();
+}
+
+PGconn* SchedulingTest::otherSession()
+{
+    if (!other_)
+        other_ = connectAs(QStringLiteral("supervisor"));
+    return other_;
+}
+
+void SchedulingTest::byOtherSession(const QString& sql)
+{
+    PGresult* r = PQexec(otherSession(), sql.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(r);
+    EXPECT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << PQresultErrorMessage(r) << sql.toStdString();
+    PQclear(r);
 }
 
 TF_ProgramacaoOrdemProducao* SchedulingTest::openScreen()

@@ -27,6 +27,13 @@ protected:
     // Chooses a line in the selector by its number, as the user would.
     void chooseLine(qlonglong idLinhaProducao);
     QString stored(qlonglong id, const QString& column); // the value in the database
+    // Runs a statement on a second session (another planner or a shop-floor
+    // terminal), committed at once; fails the test when it fails.
+    void byOtherSession(const QString& sql);
+    PGconn* otherSession();
 
     TF_ProgramacaoOrdemProducao* screen = nullptr;
+
+private:
+    PGconn* other_ = nullptr;
 };
