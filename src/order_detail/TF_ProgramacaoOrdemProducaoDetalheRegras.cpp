@@ -3,6 +3,7 @@
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "core/Dialogs.h"
+#include "core/Cleanup.h"
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
@@ -641,60 +642,61 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit()
 {
-    db::DataSet* t = MainTable;
-    struct Insumos {
-        TF_ProgramacaoOrdemProducaoDetalhe* f;
-        ~Insumos() { f->HabilitaTabInsumos(); }
-    } insumos{this};
-    if (vid_linha_producao == 0)
-        vid_linha_producao = t->value(s("id_linha_producao")).toDouble();
-    if (!editandoRegistro() || t->isNull(s("id_linha_producao")))
-        return;
-    const db::Result r = Data_Base().exec(
-        QStringList{s("select l.descricao, l.tipo_processo, l.codigo_empresa, l.ativa, l.pesagem, l.codigo_objeto_custo,"),
-                    s("       l.codigo_almoxarifado_insumo, l.forma_entrada_padrao, l.data_producao_igual_program,"),
-                    s("       l.valida_data_encerramento_op, l.producao_conjunta, l.obriga_ordem_recebimento_op"),
-                    s("  from vardo_pcp.linha_producao l"),
-                    s("  join vardo_pcp.usuario_linha_producao u on u.id_linha_producao = l.id_linha_producao"),
-                    s(" where l.id_linha_producao = :id_linha_producao"),
-                    s("   and l.codigo_empresa in (select ep.codigo_empresa from vardo.empresas_permitidas ep)"),
-                    s("   and u.usuario = vardo.usuario()")},
-        {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
-    if (r.rowCount() == 0 || r.value(0, s("ativa")).toInt() != 1) {
-        Dialogs::message({r.rowCount() > 0 ? tr("Linha desativada!") : tr("Linha não Cadastrada no  Sistema!"),
-                          Dialogs::Icon::Warning, Dialogs::Ok, Dialogs::Ok, tr("Atenção")});
-        t->setValue(s("id_linha_producao"), QVariant());
-        t->setValue(s("descricao_linha"), QVariant());
-        DBEdit6->setFocus();
-        throw Abort{};
-    }
-    const QString tipo = r.value(0, s("tipo_processo")).toString();
-    const std::pair<const char*, const char*> copias[] = {
-        {"descricao_linha", "descricao"},
-        {"tipo_processo", "tipo_processo"},
-        {"codigo_empresa_linha", "codigo_empresa"},
-        {"pesagem", "pesagem"},
-        {"codigo_almoxarifado_insumo", "codigo_almoxarifado_insumo"},
-        {"codigo_objeto_custo", "codigo_objeto_custo"},
-        {"forma_entrada_padrao", "forma_entrada_padrao"},
-        {"data_producao_igual_program", "data_producao_igual_program"},
-        {"valida_data_encerramento_op", "valida_data_encerramento_op"},
-        {"producao_conjunta", "producao_conjunta"},
-        {"obriga_ordem_recebimento_op", "obriga_ordem_recebimento_op"},
-    };
-    for (const auto& [campo, coluna] : copias)
-        setIfDifferent(t, s(campo), r.value(0, s(coluna)));
-    vFormaEntradaPadrao = r.value(0, s("forma_entrada_padrao"));
-    setIfDifferent(t, s("origem"), tipo == QLatin1String("D") ? s("P") : tipo);
-    HabilitaTabMateriaPrima();
-    HabilitaTabEscala();
-    if (t->value(s("id_linha_producao")).toDouble() != vid_linha_producao) {
-        const db::Result p = Data_Base().exec(
-            s("select coalesce(max(prioridade), 0) + 1 from vardo_pcp.tabela_pcp where id_linha_producao = :id_linha_producao"),
-            {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
-        t->setValue(s("prioridade"), p.value(0, 0));
-        vid_linha_producao = 0;
-    }
+    // The inputs tabs follow the line, also when the line is refused.
+    withCleanup(
+        [this] {
+            db::DataSet* t = MainTable;
+            if (vid_linha_producao == 0)
+                vid_linha_producao = t->value(s("id_linha_producao")).toDouble();
+            if (!editandoRegistro() || t->isNull(s("id_linha_producao")))
+                return;
+            const db::Result r = Data_Base().exec(
+                QStringList{s("select l.descricao, l.tipo_processo, l.codigo_empresa, l.ativa, l.pesagem, l.codigo_objeto_custo,"),
+                            s("       l.codigo_almoxarifado_insumo, l.forma_entrada_padrao, l.data_producao_igual_program,"),
+                            s("       l.valida_data_encerramento_op, l.producao_conjunta, l.obriga_ordem_recebimento_op"),
+                            s("  from vardo_pcp.linha_producao l"),
+                            s("  join vardo_pcp.usuario_linha_producao u on u.id_linha_producao = l.id_linha_producao"),
+                            s(" where l.id_linha_producao = :id_linha_producao"),
+                            s("   and l.codigo_empresa in (select ep.codigo_empresa from vardo.empresas_permitidas ep)"),
+                            s("   and u.usuario = vardo.usuario()")},
+                {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
+            if (r.rowCount() == 0 || r.value(0, s("ativa")).toInt() != 1) {
+                Dialogs::message({r.rowCount() > 0 ? tr("Linha desativada!") : tr("Linha não Cadastrada no  Sistema!"),
+                                  Dialogs::Icon::Warning, Dialogs::Ok, Dialogs::Ok, tr("Atenção")});
+                t->setValue(s("id_linha_producao"), QVariant());
+                t->setValue(s("descricao_linha"), QVariant());
+                DBEdit6->setFocus();
+                throw Abort{};
+            }
+            const QString tipo = r.value(0, s("tipo_processo")).toString();
+            const std::pair<const char*, const char*> copias[] = {
+                {"descricao_linha", "descricao"},
+                {"tipo_processo", "tipo_processo"},
+                {"codigo_empresa_linha", "codigo_empresa"},
+                {"pesagem", "pesagem"},
+                {"codigo_almoxarifado_insumo", "codigo_almoxarifado_insumo"},
+                {"codigo_objeto_custo", "codigo_objeto_custo"},
+                {"forma_entrada_padrao", "forma_entrada_padrao"},
+                {"data_producao_igual_program", "data_producao_igual_program"},
+                {"valida_data_encerramento_op", "valida_data_encerramento_op"},
+                {"producao_conjunta", "producao_conjunta"},
+                {"obriga_ordem_recebimento_op", "obriga_ordem_recebimento_op"},
+            };
+            for (const auto& [campo, coluna] : copias)
+                setIfDifferent(t, s(campo), r.value(0, s(coluna)));
+            vFormaEntradaPadrao = r.value(0, s("forma_entrada_padrao"));
+            setIfDifferent(t, s("origem"), tipo == QLatin1String("D") ? s("P") : tipo);
+            HabilitaTabMateriaPrima();
+            HabilitaTabEscala();
+            if (t->value(s("id_linha_producao")).toDouble() != vid_linha_producao) {
+                const db::Result p = Data_Base().exec(
+                    s("select coalesce(max(prioridade), 0) + 1 from vardo_pcp.tabela_pcp where id_linha_producao = :id_linha_producao"),
+                    {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
+                t->setValue(s("prioridade"), p.value(0, 0));
+                vid_linha_producao = 0;
+            }
+        },
+        [this] { HabilitaTabInsumos(); });
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit()
