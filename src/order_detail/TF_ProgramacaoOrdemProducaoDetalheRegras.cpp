@@ -746,15 +746,17 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick()
         throw Abort{};
     }
     DBEdit1->setFocus();
-    QString sql = s("select codigo_familia \"") + tr("Código") + s("\", descricao \"") + tr("Descrição")
-                  + s("\", rendimento_total \"") + tr("Rendimento %") + s("\", (case when ativo = 1 then '") + tr("Sim")
-                  + s("' else '") + tr("Não") + s("' end) \"") + tr("Ativo") + s("\" from vardo_pcp.familia where ativo = 1");
-    // Only the two fixed codes reach the statement.
-    const QString tipo = MainTable->asString(s("tipo_processo"));
-    if (tipo == QLatin1String("D") || tipo == QLatin1String("M"))
-        sql += s(" AND TIPO_PROCESSO  = '") + tipo + s("'");
+    // Column names stay fixed (the search refers to them); the dialog shows them translated.
+    const QString sql = s("select codigo_familia \"Código\", descricao \"Descrição\", rendimento_total \"Rendimento %\",\n"
+                          "       (case when ativo = 1 then :sim else :nao end)::varchar \"Ativo\"\n"
+                          "  from vardo_pcp.familia\n"
+                          " where ativo = 1\n"
+                          "   and (:tipo_processo not in ('D', 'M') or tipo_processo = :tipo_processo)");
+    const db::Params valores{{s("sim"), tr("Sim")},
+                             {s("nao"), tr("Não")},
+                             {s("tipo_processo"), MainTable->asString(s("tipo_processo"))}};
     QVariant escolhida;
-    F_PesquisaGlobal5->Open(sql, 1, escolhida, tr("Código"));
+    F_PesquisaGlobal5->Open(sql, valores, 1, escolhida, s("Código"));
     if (escolhida.isNull())
         return;
     MainTable->setValue(s("codigo_familia"), escolhida);
@@ -785,15 +787,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick()
 {
     if (!DBEditRecepcaoProdiuto->isEnabled())
         return;
-    const QString sql = s("select r.id_recepcao_produto \"") + tr("Ordem Recebimento") + s("\", r.id_entidade \"")
-                        + tr("Fornecedor") + s("\", e.nome \"") + tr("Razão Social") + s("\", r.certificado_sanitario \"")
-                        + tr("Certificado Sanitário")
-                        + s("\" from vardo_ven.recepcao_produto r left join vardo_ven.entidade e on e.id_entidade = r.id_entidade"
-                            " where r.codigo_empresa = ")
-                        + QString::number(MainTable->value(s("codigo_empresa")).toLongLong())
-                        + s(" order by r.id_recepcao_produto desc");
+    const QString sql = s("select r.id_recepcao_produto \"Ordem Recebimento\", r.id_entidade \"Fornecedor\",\n"
+                          "       e.nome \"Razão Social\", r.certificado_sanitario \"Certificado Sanitário\"\n"
+                          "  from vardo_ven.recepcao_produto r\n"
+                          "  left join vardo_ven.entidade e on e.id_entidade = r.id_entidade\n"
+                          " where r.codigo_empresa = :codigo_empresa\n"
+                          " order by r.id_recepcao_produto desc");
     QVariant escolhida;
-    F_PesquisaGlobal5->Open(sql, 1, escolhida);
+    F_PesquisaGlobal5->Open(sql, {{s("codigo_empresa"), MainTable->value(s("codigo_empresa"))}}, 1, escolhida);
     if (escolhida.isNull())
         return;
     MainTable->setValue(s("id_recepcao_produto"), escolhida);
