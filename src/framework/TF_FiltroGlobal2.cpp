@@ -189,7 +189,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FormBase<QDialog>(parent)
         });
         refreshPanels();
     });
-    for (auto signal : {&db::DataSet::rowInserted, &db::DataSet::rowRemoved, &db::DataSet::currentChanged})
+    for (auto signal : {&db::DataSet::rowInserted, &db::DataSet::rowRemoved, &db::DataSet::rowChanged,
+                        &db::DataSet::currentChanged})
         connect(Q_Criterio, signal, this, [this] { refreshPanels(); });
     for (auto signal : {&db::DataSet::reset, &db::DataSet::stateChanged})
         connect(Q_Criterio, signal, this, [this] { refreshPanels(); });
