@@ -394,4 +394,39 @@
         <translation>&amp;Cancela</translation>
     </message>
 </context>
+<context>
+    <name>ColunasPesquisa</name>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Rendimento %</source>
+        <translation>Rendimiento %</translation>
+    </message>
+    <message>
+        <source>Ativo</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Ordem Recebimento</source>
+        <translation>Orden Recepción</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Certificado Sanitário</source>
+        <translation>Certificado Sanitario</translation>
+    </message>
+</context>
 </TS>

@@ -18,6 +18,10 @@
 <context>
     <name>CommonRoutines</name>
     <message>
+        <source>Configuração inexistente: %1</source>
+        <translation>Unknown setting: %1</translation>
+    </message>
+    <message>
         <source>Sequence %1 não existe!</source>
         <translation>Sequence %1 does not exist!</translation>
     </message>

@@ -18,6 +18,10 @@
 <context>
     <name>CommonRoutines</name>
     <message>
+        <source>Configuração inexistente: %1</source>
+        <translation>Configuración inexistente: %1</translation>
+    </message>
+    <message>
         <source>Sequence %1 não existe!</source>
         <translation>¡La secuencia %1 no existe!</translation>
     </message>

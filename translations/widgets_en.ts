@@ -27,4 +27,43 @@
         <translation>Drag a column header here to group by that column</translation>
     </message>
 </context>
+<context>
+    <name>widgets::DBNavigator</name>
+    <message>
+        <source>Excluir registro?</source>
+        <translation>Delete record?</translation>
+    </message>
+    <message>
+        <source>Primeiro registro</source>
+        <translation>First record</translation>
+    </message>
+    <message>
+        <source>Registro anterior</source>
+        <translation>Prior record</translation>
+    </message>
+    <message>
+        <source>Próximo registro</source>
+        <translation>Next record</translation>
+    </message>
+    <message>
+        <source>Último registro</source>
+        <translation>Last record</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insert record</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Delete record</translation>
+    </message>
+    <message>
+        <source>Gravar alteração</source>
+        <translation>Post edit</translation>
+    </message>
+    <message>
+        <source>Cancelar alteração</source>
+        <translation>Cancel edit</translation>
+    </message>
+</context>
 </TS>

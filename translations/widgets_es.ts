@@ -27,4 +27,43 @@
         <translation>Arrastre el encabezado de una columna aquí para agrupar por esa columna</translation>
     </message>
 </context>
+<context>
+    <name>widgets::DBNavigator</name>
+    <message>
+        <source>Excluir registro?</source>
+        <translation>¿Eliminar registro?</translation>
+    </message>
+    <message>
+        <source>Primeiro registro</source>
+        <translation>Primer registro</translation>
+    </message>
+    <message>
+        <source>Registro anterior</source>
+        <translation>Registro anterior</translation>
+    </message>
+    <message>
+        <source>Próximo registro</source>
+        <translation>Registro siguiente</translation>
+    </message>
+    <message>
+        <source>Último registro</source>
+        <translation>Último registro</translation>
+    </message>
+    <message>
+        <source>Inserir registro</source>
+        <translation>Insertar registro</translation>
+    </message>
+    <message>
+        <source>Excluir registro</source>
+        <translation>Eliminar registro</translation>
+    </message>
+    <message>
+        <source>Gravar alteração</source>
+        <translation>Grabar cambio</translation>
+    </message>
+    <message>
+        <source>Cancelar alteração</source>
+        <translation>Cancelar cambio</translation>
+    </message>
+</context>
 </TS>

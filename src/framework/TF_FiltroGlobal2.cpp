@@ -7,6 +7,7 @@
 #include "framework/SqlClauses.h"
 #include "framework/TSpeedButton.h"
 #include "session/DataModuleLibrary.h"
+#include "widgets/DBNavigator.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -109,7 +111,16 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FormBase<QDialog>(parent)
     QFont bold = labels_[0]->font();
     bold.setBold(true);
     labels_[0]->setFont(bold);
-    column->addWidget(labels_[0]);
+    auto* title = new QHBoxLayout;
+    title->addWidget(labels_[0]);
+    title->addStretch(1);
+    DBNavigator1 = new widgets::DBNavigator(this);
+    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    DBNavigator1->setVisibleButtons({widgets::DBNavigator::Insert, widgets::DBNavigator::Delete});
+    DBNavigator1->confirmDelete = false;
+    DBNavigator1->setDataSet(Q_Criterio);
+    title->addWidget(DBNavigator1);
+    column->addLayout(title);
     auto* body = new QHBoxLayout;
     DBCtrlGrid1 = new QWidget(this);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
@@ -167,7 +178,22 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FormBase<QDialog>(parent)
     body->addWidget(DBCtrlGrid1, 1);
     ScrollCriterios = new QScrollBar(Qt::Vertical, this);
     ScrollCriterios->setObjectName(QStringLiteral("ScrollCriterios"));
-    connect(ScrollCriterios, &QScrollBar::valueChanged, this, [this] { refreshPanels(); });
+    // Scrolling carries the current criterion along, as in any data grid.
+    connect(ScrollCriterios, &QScrollBar::valueChanged, this, [this](int top) {
+        guarded([&] {
+            const int current = Q_Criterio->recNo();
+            if (current >= 0 && current < top)
+                Q_Criterio->moveTo(top);
+            else if (current >= top + visibleRows)
+                Q_Criterio->moveTo(top + visibleRows - 1);
+        });
+        refreshPanels();
+    });
+    for (auto signal : {&db::DataSet::rowInserted, &db::DataSet::rowRemoved, &db::DataSet::rowChanged,
+                        &db::DataSet::currentChanged})
+        connect(Q_Criterio, signal, this, [this] { refreshPanels(); });
+    for (auto signal : {&db::DataSet::reset, &db::DataSet::stateChanged})
+        connect(Q_Criterio, signal, this, [this] { refreshPanels(); });
     body->addWidget(ScrollCriterios);
     column->addLayout(body, 1);
 
@@ -175,7 +201,10 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FormBase<QDialog>(parent)
         // A value still being typed counts.
         if (auto* e = qobject_cast<QLineEdit*>(focusWidget()))
             emit e->editingFinished();
-        accept();
+        guarded([this] {
+            Q_Criterio->checkBrowseMode(); // a criterion just inserted counts as it stands
+            accept();
+        });
     });
     connect(B_Cancela, &QToolButton::clicked, this, [this] { reject(); });
     retranslate();
@@ -203,28 +232,42 @@ void TF_FiltroGlobal2::DBComboBox2Change(int row)
 void TF_FiltroGlobal2::edited(int panel, const QString& field, const QString& value)
 {
     const int record = ScrollCriterios->value() + panel;
-    if (record > Q_Criterio->recordCount())
+    if (record >= Q_Criterio->recordCount()
+        || Q_Criterio->valueAt(record, Q_Criterio->fieldIndex(field)).toString() == value)
         return;
-    if (record == Q_Criterio->recordCount()) {
-        Q_Criterio->append();
-    } else {
-        if (Q_Criterio->valueAt(record, Q_Criterio->fieldIndex(field)).toString() == value)
-            return;
+    if (Q_Criterio->recNo() != record)
         Q_Criterio->moveTo(record);
-        Q_Criterio->edit();
-    }
+    Q_Criterio->edit();
     Q_Criterio->setValue(field, value);
     if (field == operadorField)
         DBComboBox2Change(panel);
     Q_Criterio->post();
-    refreshPanels();
+}
+
+int TF_FiltroGlobal2::panelOf(QObject* control) const
+{
+    for (int i = 0; i < visibleRows; ++i)
+        if (control->parent() == paineis[i].frame)
+            return i;
+    return -1;
 }
 
 void TF_FiltroGlobal2::refreshPanels()
 {
+    if (refreshing_)
+        return;
     refreshing_ = true;
     const int count = Q_Criterio->active() ? Q_Criterio->recordCount() : 0;
-    ScrollCriterios->setRange(0, std::max(0, count + 1 - visibleRows));
+    const int current = Q_Criterio->active() ? Q_Criterio->recNo() : -1;
+    {
+        // The current criterion is always in view.
+        const QSignalBlocker quiet(ScrollCriterios);
+        ScrollCriterios->setRange(0, std::max(0, count - visibleRows));
+        if (current >= 0 && current < ScrollCriterios->value())
+            ScrollCriterios->setValue(current);
+        else if (current >= ScrollCriterios->value() + visibleRows)
+            ScrollCriterios->setValue(current - visibleRows + 1);
+    }
     const int offset = ScrollCriterios->value();
     auto text = [this](int record, const QString& field) {
         return Q_Criterio->valueAt(record, Q_Criterio->fieldIndex(field)).toString().trimmed();
@@ -232,9 +275,9 @@ void TF_FiltroGlobal2::refreshPanels()
     for (int i = 0; i < visibleRows; ++i) {
         const Painel& p = paineis[i];
         const int record = offset + i;
-        // The panel after the last criterion takes a new one.
-        p.frame->setEnabled(record <= count);
         const bool has = record < count;
+        p.frame->setEnabled(has);
+        p.frame->setFrameShape(has && record == current ? QFrame::Box : QFrame::NoFrame);
         const QString operador = has ? text(record, operadorField) : QString();
         p.DBComboBox3->setCurrentIndex(has ? p.DBComboBox3->findText(text(record, conectorField)) : -1);
         p.DBComboBox1->setCurrentIndex(has ? p.DBComboBox1->findText(text(record, campoField)) : -1);
@@ -252,23 +295,19 @@ void TF_FiltroGlobal2::refreshPanels()
 
 bool TF_FiltroGlobal2::eventFilter(QObject* watched, QEvent* event)
 {
-    // Ctrl+Delete removes the criterion of the panel.
-    if (event->type() == QEvent::KeyPress) {
+    const int panel = event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress ? panelOf(watched) : -1;
+    const int record = ScrollCriterios->value() + panel;
+    if (panel >= 0 && record < Q_Criterio->recordCount()) {
+        // Entering a panel makes its criterion the current one; Ctrl+Delete removes it.
+        if (event->type() == QEvent::FocusIn && Q_Criterio->recNo() != record)
+            guarded([&] { Q_Criterio->moveTo(record); });
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
-            for (int i = 0; i < visibleRows; ++i) {
-                if (watched->parent() != paineis[i].frame)
-                    continue;
-                const int record = ScrollCriterios->value() + i;
-                if (record < Q_Criterio->recordCount()) {
-                    guarded([&] {
-                        Q_Criterio->moveTo(record);
-                        Q_Criterio->remove();
-                        refreshPanels();
-                    });
-                }
-                return true;
-            }
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Delete && key->modifiers() == Qt::ControlModifier) {
+            guarded([&] {
+                Q_Criterio->moveTo(record);
+                Q_Criterio->remove();
+            });
+            return true;
         }
     }
     return FormBase<QDialog>::eventFilter(watched, event);

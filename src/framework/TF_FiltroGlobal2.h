@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 class TSpeedButton;
+namespace widgets { class DBNavigator; }
 
 // Filter dialog of the list forms: criteria (connector, column, operator,
 // values) become the WHERE part of the main query's statement, between its
@@ -37,8 +38,9 @@ public:
     db::DataSet* Q_Criterio;
     db::UpdateSql Upd_Criterio;
     QWidget* DBCtrlGrid1;
-    QVector<Painel> paineis; // panels "Painel0" .. "Painel7"
+    QVector<Painel> paineis; // panels "Painel0" .. "Painel7", showing the rows from the scroll position on
     QScrollBar* ScrollCriterios;
+    widgets::DBNavigator* DBNavigator1; // inserts and deletes criteria
     TSpeedButton* B_OK;
     TSpeedButton* B_Cancela;
 
@@ -65,6 +67,7 @@ private:
     bool aplicaFiltro(db::DataSet& query);
     void refreshPanels();
     void edited(int panel, const QString& field, const QString& value);
+    int panelOf(QObject* control) const; // -1 when the control is not in a panel
     void retranslate();
 
     QLabel* labels_[4];

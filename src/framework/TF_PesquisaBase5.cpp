@@ -129,6 +129,11 @@ TF_PesquisaBase5::TF_PesquisaBase5(const QString& queryName, QWidget* parent) : 
     retranslate();
 }
 
+QString TF_PesquisaBase5::columnCaption(const QString& name)
+{
+    return QCoreApplication::translate("ColunasPesquisa", name.toUtf8().constData());
+}
+
 QStringList TF_PesquisaBase5::operators()
 {
     return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"), QStringLiteral("="),
@@ -158,11 +163,11 @@ void TF_PesquisaBase5::prepare(const QString& statement, const QString& orderFie
     if (wordSearch) {
         ComboBox1->clear();
         for (const db::Field& f : query_->fields())
-            ComboBox1->addItem(f.name);
+            ComboBox1->addItem(columnCaption(f.name), f.name);
         ComboBox1->setCurrentIndex(defaultField - 1);
         const int rowId = [this] {
             for (int i = 0; i < ComboBox1->count(); ++i)
-                if (isRowId(ComboBox1->itemText(i)))
+                if (isRowId(ComboBox1->itemData(i).toString()))
                     return i;
             return -1;
         }();
@@ -181,12 +186,12 @@ void TF_PesquisaBase5::openQuery()
 
 void TF_PesquisaBase5::afterOpen()
 {
-    // Titles are the caller's column names; widths follow the texts shown.
+    // Titles are the caller's column names in the user's language; widths follow the texts shown.
     const QFontMetrics metrics(DBGrid1->view()->font());
     const int sampled = qMin(query_->recordCount(), 200);
     for (int i = 0; i < DBGrid1->columnCount(); ++i) {
         widgets::GridColumn* c = DBGrid1->column(i);
-        c->caption = c->fieldName;
+        c->caption = columnCaption(c->fieldName);
         int width = metrics.horizontalAdvance(c->caption) + 24;
         for (int row = 0; row < sampled; ++row)
             width = qMax(width, metrics.horizontalAdvance(DBGrid1->displayText(row, c)) + 16);
@@ -210,7 +215,7 @@ void TF_PesquisaBase5::FormShow()
 void TF_PesquisaBase5::B_LocalizaClick()
 {
     WaitCursor wait;
-    const QString column = ComboBox1->currentText();
+    const QString column = ComboBox1->currentData().toString();
     const QMetaType::Type type = columnTypes_.value(column.toLower(), QMetaType::QString);
     const QString op = ComboBox2->currentText();
     const bool like = ComboBox2->currentIndex() <= 2;

@@ -51,7 +51,9 @@ public:
     void FormShow() override;
     bool FormKeyPress(QKeyEvent* key) override;
 
-    static QStringList operators(); // "Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"
+    static QStringList operators();
+    // A column's title: the statement's column name (fixed, the search refers to it) translated.
+    static QString columnCaption(const QString& name); // "Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"
 
 protected:
     // Builds the statement, opens it and prepares the search row.

@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPointer>
+#include <memory>
 #include <libpq-fe.h>
 
 namespace Library {
@@ -23,6 +25,9 @@ std::function<QDateTime()> localClock = [] { return QDateTime::currentDateTime()
 
 namespace {
 QObject* g_application = nullptr;
+// Screens opened non-modally: they stay open after the call, but their code
+// leaves with the module, so LibExit closes those still alive.
+QList<QPointer<TF_ProgramacaoOrdemProducao>> g_openScreens;
 }
 
 bool initialised() { return g_application != nullptr; }
@@ -71,21 +76,29 @@ bool clocksTooFarApart(const QDateTime& server, const QDateTime& local)
 void openScheduling(bool modal)
 {
     initialise();
-    auto* screen = new TF_ProgramacaoOrdemProducao;
-    F_ProgramacaoOrdemProducao = screen;
-    const QDateTime server = DataServidor();
+    // Owned here until it is shown: a failing server-time query leaves no screen behind.
+    auto screen = std::make_unique<TF_ProgramacaoOrdemProducao>();
+    TF_ProgramacaoOrdemProducao* const previous = F_ProgramacaoOrdemProducao;
+    F_ProgramacaoOrdemProducao = screen.get();
+    QDateTime server;
+    try {
+        server = DataServidor();
+    } catch (...) {
+        screen.reset();
+        F_ProgramacaoOrdemProducao = previous;
+        throw;
+    }
     const QDateTime local = localClock();
     if (!modal) {
-        screen->show();
+        g_openScreens.removeAll(nullptr);
+        g_openScreens << screen.get();
+        screen.release()->show();
         return;
     }
     if (clocksTooFarApart(server, local))
         Dialogs::warning(QCoreApplication::translate("Library", "Data/hora do servidor é muito diferente do computador local."));
     else
-        showModal(screen);
-    if (F_ProgramacaoOrdemProducao == screen)
-        F_ProgramacaoOrdemProducao = nullptr;
-    delete screen;
+        showModal(screen.get());
 }
 
 void exit()
@@ -93,6 +106,8 @@ void exit()
     if (!g_application)
         return;
     ExceptionHandler::install(nullptr);
+    for (const QPointer<TF_ProgramacaoOrdemProducao>& screen : std::exchange(g_openScreens, {}))
+        delete screen.data();
     delete std::exchange(F_PesquisaGlobal, nullptr);
     delete std::exchange(F_PesquisaGlobal2, nullptr);
     delete std::exchange(F_PesquisaGlobal5, nullptr);
@@ -105,6 +120,8 @@ void exit()
     delete dm; // an adopted connection stays open: it belongs to the host
     delete g_application;
     g_application = nullptr;
+    // Objects of the module waiting for deletion go now, while their code is still loaded.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace Library

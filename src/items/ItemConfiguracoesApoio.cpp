@@ -61,13 +61,6 @@ void recusa(Dialogs::Icon icon, const QString& text, QWidget* foco, const QStrin
     throw Abort{};
 }
 
-QString inteiroSql(const QVariant& v)
-{
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    return v.isNull() || !ok ? QStringLiteral("null") : QString::number(n);
-}
-
 QString textoNumero(double v) { return QString::number(v, 'g', 15); }
 
 double arredonda3(double x)

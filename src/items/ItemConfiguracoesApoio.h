@@ -27,9 +27,6 @@ bool vazio(const QVariant& v);    // null, blank text or 0
 [[noreturn]] void recusa(Dialogs::Icon icon, const QString& text, QWidget* foco, const QString& title = {});
 void foca(QWidget* w);
 
-// A key as an integer literal for a statement (never text typed by the user): "null" when empty.
-QString inteiroSql(const QVariant& v);
-
 // Numbers inside messages: without trailing zeros ("40", "40.5").
 QString textoNumero(double v);
 

@@ -32,13 +32,14 @@ QVariant almoxarifadoProducao()
     return itemapoio::linhaSelecionada().value(QStringLiteral("codigo_almoxarifado_producao"));
 }
 
-// The search statements take no parameters: the warehouse is read there from
-// the selected line, whose key is a number.
-QString almoxarifadoDaLinhaSql()
+// The warehouse of the search statements, read there from the selected line.
+const char* const almoxarifadoDaLinha = "(select l.codigo_almoxarifado_producao from vardo_pcp.linha_producao l "
+                                        "where l.id_linha_producao = :id_linha_producao)";
+
+db::Params parametrosDaLinha()
 {
-    return QStringLiteral("(select l.codigo_almoxarifado_producao from vardo_pcp.linha_producao l "
-                          "where l.id_linha_producao = %1)")
-        .arg(itemapoio::inteiroSql(itemapoio::linhaSelecionada().value(QStringLiteral("id_linha_producao"))));
+    return {{QStringLiteral("id_linha_producao"),
+             itemapoio::linhaSelecionada().value(QStringLiteral("id_linha_producao"))}};
 }
 
 } // namespace
@@ -55,9 +56,9 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::B_CamaraClick()
         "   and c.ativo = 1 and ea.ativo = 1\n"
         "   and a.codigo_almoxarifado = %1\n"
         "   and a.codigo_empresa in (select ep.codigo_empresa from vardo.empresas_permitidas ep)")
-                            .arg(almoxarifadoDaLinhaSql());
+                            .arg(QLatin1String(almoxarifadoDaLinha));
     QVariant escolhido;
-    F_PesquisaGlobal5->Open(sql, 1, escolhido,
+    F_PesquisaGlobal5->Open(sql, parametrosDaLinha(), 1, escolhido,
                             QStringLiteral("Descrição"), pgWordSearch, operadorContendo, colunaDescricao);
     if (escolhido.isNull())
         return;
@@ -108,10 +109,12 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::B_EnderecoClick()
         "  join vardo_mat.camara c on c.id_camara = e.id_camara\n"
         " where e.ativo = 1\n"
         "   and e.codigo_almoxarifado = %1\n"
-        "   and c.codigo_camara = %2")
-                            .arg(almoxarifadoDaLinhaSql(), itemapoio::inteiroSql(item.value(QStringLiteral("codigo_camara"))));
+        "   and c.codigo_camara = :codigo_camara")
+                            .arg(QLatin1String(almoxarifadoDaLinha));
+    db::Params valores = parametrosDaLinha();
+    valores[QStringLiteral("codigo_camara")] = item.value(QStringLiteral("codigo_camara"));
     QVariant escolhido;
-    F_PesquisaGlobal5->Open(sql, 1, escolhido, QStringLiteral("Código"), pgWordSearch, operadorContendo, colunaDescricao);
+    F_PesquisaGlobal5->Open(sql, valores, 1, escolhido, QStringLiteral("Código"), pgWordSearch, operadorContendo, colunaDescricao);
     if (escolhido.isNull())
         return;
     defineValor(item, QStringLiteral("codigo_endereco"), escolhido);

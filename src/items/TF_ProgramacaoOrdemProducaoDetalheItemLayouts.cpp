@@ -194,13 +194,13 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::b_idiomaClick()
         "select i.id_idioma \"Código\", i.descricao \"Descrição\"\n"
         "  from vardo_pcp.idioma i\n"
         " where i.id_idioma in (select pp.id_idioma from vardo_ven.produto_pcp pp\n"
-        "                        where pp.sequencial_produto = %1\n"
+        "                        where pp.sequencial_produto = :sequencial_produto\n"
         "                       union\n"
         "                       select p.id_idioma_etiqueta from vardo_ven.produto p\n"
-        "                        where p.sequencial_produto = %1)")
-        .arg(itemapoio::inteiroSql(item.value(QStringLiteral("sequencial_produto"))));
+        "                        where p.sequencial_produto = :sequencial_produto)");
     QVariant escolhido;
-    F_PesquisaGlobal5->Open(sql, 1, escolhido, QStringLiteral("Código"), pgWordSearch, operadorContendo, colunaDescricao);
+    F_PesquisaGlobal5->Open(sql, {{QStringLiteral("sequencial_produto"), item.value(QStringLiteral("sequencial_produto"))}}, 1,
+                            escolhido, QStringLiteral("Código"), pgWordSearch, operadorContendo, colunaDescricao);
     if (escolhido.isNull())
         return;
     defineValor(item, QStringLiteral("id_idioma"), escolhido);

@@ -587,15 +587,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ordemVendaButtonClick(int record)
     if (MainTable->asFloat(s("id_ordem_venda")) != 0)
         return;
     qItemTabelaPCP->moveTo(record);
-    const QString sql = s("select c.id_ordem_venda \"") + tr("Código") + s("\", c.descricao \"") + tr("Descrição")
-                        + s("\" from vardo_ven.ordem_venda c"
-                            " where coalesce(c.situacao_conclusao_expedicao, 0) = 0"
-                            "   and exists (select 1 from vardo_ven.ordem_venda_item oi"
-                            "                where oi.id_ordem_venda = c.id_ordem_venda"
-                            "                  and oi.sequencial_produto = ")
-                        + QString::number(qItemTabelaPCP->value(s("sequencial_produto")).toLongLong()) + s(")");
+    const QString sql = s("select c.id_ordem_venda \"Código\", c.descricao \"Descrição\"\n"
+                          "  from vardo_ven.ordem_venda c\n"
+                          " where coalesce(c.situacao_conclusao_expedicao, 0) = 0\n"
+                          "   and exists (select 1 from vardo_ven.ordem_venda_item oi\n"
+                          "                where oi.id_ordem_venda = c.id_ordem_venda\n"
+                          "                  and oi.sequencial_produto = :sequencial_produto)");
     QVariant escolhida;
-    F_PesquisaGlobal5->Open(sql, 1, escolhida);
+    F_PesquisaGlobal5->Open(sql, {{s("sequencial_produto"), qItemTabelaPCP->value(s("sequencial_produto"))}}, 1, escolhida);
     if (escolhida.isNull())
         return;
     if (!qItemTabelaPCP->isEditing())

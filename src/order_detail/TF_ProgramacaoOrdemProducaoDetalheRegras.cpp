@@ -3,6 +3,7 @@
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "core/Dialogs.h"
+#include "core/Cleanup.h"
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
@@ -641,60 +642,61 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit()
 {
-    db::DataSet* t = MainTable;
-    struct Insumos {
-        TF_ProgramacaoOrdemProducaoDetalhe* f;
-        ~Insumos() { f->HabilitaTabInsumos(); }
-    } insumos{this};
-    if (vid_linha_producao == 0)
-        vid_linha_producao = t->value(s("id_linha_producao")).toDouble();
-    if (!editandoRegistro() || t->isNull(s("id_linha_producao")))
-        return;
-    const db::Result r = Data_Base().exec(
-        QStringList{s("select l.descricao, l.tipo_processo, l.codigo_empresa, l.ativa, l.pesagem, l.codigo_objeto_custo,"),
-                    s("       l.codigo_almoxarifado_insumo, l.forma_entrada_padrao, l.data_producao_igual_program,"),
-                    s("       l.valida_data_encerramento_op, l.producao_conjunta, l.obriga_ordem_recebimento_op"),
-                    s("  from vardo_pcp.linha_producao l"),
-                    s("  join vardo_pcp.usuario_linha_producao u on u.id_linha_producao = l.id_linha_producao"),
-                    s(" where l.id_linha_producao = :id_linha_producao"),
-                    s("   and l.codigo_empresa in (select ep.codigo_empresa from vardo.empresas_permitidas ep)"),
-                    s("   and u.usuario = vardo.usuario()")},
-        {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
-    if (r.rowCount() == 0 || r.value(0, s("ativa")).toInt() != 1) {
-        Dialogs::message({r.rowCount() > 0 ? tr("Linha desativada!") : tr("Linha não Cadastrada no  Sistema!"),
-                          Dialogs::Icon::Warning, Dialogs::Ok, Dialogs::Ok, tr("Atenção")});
-        t->setValue(s("id_linha_producao"), QVariant());
-        t->setValue(s("descricao_linha"), QVariant());
-        DBEdit6->setFocus();
-        throw Abort{};
-    }
-    const QString tipo = r.value(0, s("tipo_processo")).toString();
-    const std::pair<const char*, const char*> copias[] = {
-        {"descricao_linha", "descricao"},
-        {"tipo_processo", "tipo_processo"},
-        {"codigo_empresa_linha", "codigo_empresa"},
-        {"pesagem", "pesagem"},
-        {"codigo_almoxarifado_insumo", "codigo_almoxarifado_insumo"},
-        {"codigo_objeto_custo", "codigo_objeto_custo"},
-        {"forma_entrada_padrao", "forma_entrada_padrao"},
-        {"data_producao_igual_program", "data_producao_igual_program"},
-        {"valida_data_encerramento_op", "valida_data_encerramento_op"},
-        {"producao_conjunta", "producao_conjunta"},
-        {"obriga_ordem_recebimento_op", "obriga_ordem_recebimento_op"},
-    };
-    for (const auto& [campo, coluna] : copias)
-        setIfDifferent(t, s(campo), r.value(0, s(coluna)));
-    vFormaEntradaPadrao = r.value(0, s("forma_entrada_padrao"));
-    setIfDifferent(t, s("origem"), tipo == QLatin1String("D") ? s("P") : tipo);
-    HabilitaTabMateriaPrima();
-    HabilitaTabEscala();
-    if (t->value(s("id_linha_producao")).toDouble() != vid_linha_producao) {
-        const db::Result p = Data_Base().exec(
-            s("select coalesce(max(prioridade), 0) + 1 from vardo_pcp.tabela_pcp where id_linha_producao = :id_linha_producao"),
-            {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
-        t->setValue(s("prioridade"), p.value(0, 0));
-        vid_linha_producao = 0;
-    }
+    // The inputs tabs follow the line, also when the line is refused.
+    withCleanup(
+        [this] {
+            db::DataSet* t = MainTable;
+            if (vid_linha_producao == 0)
+                vid_linha_producao = t->value(s("id_linha_producao")).toDouble();
+            if (!editandoRegistro() || t->isNull(s("id_linha_producao")))
+                return;
+            const db::Result r = Data_Base().exec(
+                QStringList{s("select l.descricao, l.tipo_processo, l.codigo_empresa, l.ativa, l.pesagem, l.codigo_objeto_custo,"),
+                            s("       l.codigo_almoxarifado_insumo, l.forma_entrada_padrao, l.data_producao_igual_program,"),
+                            s("       l.valida_data_encerramento_op, l.producao_conjunta, l.obriga_ordem_recebimento_op"),
+                            s("  from vardo_pcp.linha_producao l"),
+                            s("  join vardo_pcp.usuario_linha_producao u on u.id_linha_producao = l.id_linha_producao"),
+                            s(" where l.id_linha_producao = :id_linha_producao"),
+                            s("   and l.codigo_empresa in (select ep.codigo_empresa from vardo.empresas_permitidas ep)"),
+                            s("   and u.usuario = vardo.usuario()")},
+                {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
+            if (r.rowCount() == 0 || r.value(0, s("ativa")).toInt() != 1) {
+                Dialogs::message({r.rowCount() > 0 ? tr("Linha desativada!") : tr("Linha não Cadastrada no  Sistema!"),
+                                  Dialogs::Icon::Warning, Dialogs::Ok, Dialogs::Ok, tr("Atenção")});
+                t->setValue(s("id_linha_producao"), QVariant());
+                t->setValue(s("descricao_linha"), QVariant());
+                DBEdit6->setFocus();
+                throw Abort{};
+            }
+            const QString tipo = r.value(0, s("tipo_processo")).toString();
+            const std::pair<const char*, const char*> copias[] = {
+                {"descricao_linha", "descricao"},
+                {"tipo_processo", "tipo_processo"},
+                {"codigo_empresa_linha", "codigo_empresa"},
+                {"pesagem", "pesagem"},
+                {"codigo_almoxarifado_insumo", "codigo_almoxarifado_insumo"},
+                {"codigo_objeto_custo", "codigo_objeto_custo"},
+                {"forma_entrada_padrao", "forma_entrada_padrao"},
+                {"data_producao_igual_program", "data_producao_igual_program"},
+                {"valida_data_encerramento_op", "valida_data_encerramento_op"},
+                {"producao_conjunta", "producao_conjunta"},
+                {"obriga_ordem_recebimento_op", "obriga_ordem_recebimento_op"},
+            };
+            for (const auto& [campo, coluna] : copias)
+                setIfDifferent(t, s(campo), r.value(0, s(coluna)));
+            vFormaEntradaPadrao = r.value(0, s("forma_entrada_padrao"));
+            setIfDifferent(t, s("origem"), tipo == QLatin1String("D") ? s("P") : tipo);
+            HabilitaTabMateriaPrima();
+            HabilitaTabEscala();
+            if (t->value(s("id_linha_producao")).toDouble() != vid_linha_producao) {
+                const db::Result p = Data_Base().exec(
+                    s("select coalesce(max(prioridade), 0) + 1 from vardo_pcp.tabela_pcp where id_linha_producao = :id_linha_producao"),
+                    {{s("id_linha_producao"), t->value(s("id_linha_producao"))}});
+                t->setValue(s("prioridade"), p.value(0, 0));
+                vid_linha_producao = 0;
+            }
+        },
+        [this] { HabilitaTabInsumos(); });
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit()
@@ -744,15 +746,17 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_familiaClick()
         throw Abort{};
     }
     DBEdit1->setFocus();
-    QString sql = s("select codigo_familia \"") + tr("Código") + s("\", descricao \"") + tr("Descrição")
-                  + s("\", rendimento_total \"") + tr("Rendimento %") + s("\", (case when ativo = 1 then '") + tr("Sim")
-                  + s("' else '") + tr("Não") + s("' end) \"") + tr("Ativo") + s("\" from vardo_pcp.familia where ativo = 1");
-    // Only the two fixed codes reach the statement.
-    const QString tipo = MainTable->asString(s("tipo_processo"));
-    if (tipo == QLatin1String("D") || tipo == QLatin1String("M"))
-        sql += s(" AND TIPO_PROCESSO  = '") + tipo + s("'");
+    // Column names stay fixed (the search refers to them); the dialog shows them translated.
+    const QString sql = s("select codigo_familia \"Código\", descricao \"Descrição\", rendimento_total \"Rendimento %\",\n"
+                          "       (case when ativo = 1 then :sim else :nao end)::varchar \"Ativo\"\n"
+                          "  from vardo_pcp.familia\n"
+                          " where ativo = 1\n"
+                          "   and (:tipo_processo not in ('D', 'M') or tipo_processo = :tipo_processo)");
+    const db::Params valores{{s("sim"), tr("Sim")},
+                             {s("nao"), tr("Não")},
+                             {s("tipo_processo"), MainTable->asString(s("tipo_processo"))}};
     QVariant escolhida;
-    F_PesquisaGlobal5->Open(sql, 1, escolhida, tr("Código"));
+    F_PesquisaGlobal5->Open(sql, valores, 1, escolhida, s("Código"));
     if (escolhida.isNull())
         return;
     MainTable->setValue(s("codigo_familia"), escolhida);
@@ -783,15 +787,14 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_pesquisarecepcaoClick()
 {
     if (!DBEditRecepcaoProdiuto->isEnabled())
         return;
-    const QString sql = s("select r.id_recepcao_produto \"") + tr("Ordem Recebimento") + s("\", r.id_entidade \"")
-                        + tr("Fornecedor") + s("\", e.nome \"") + tr("Razão Social") + s("\", r.certificado_sanitario \"")
-                        + tr("Certificado Sanitário")
-                        + s("\" from vardo_ven.recepcao_produto r left join vardo_ven.entidade e on e.id_entidade = r.id_entidade"
-                            " where r.codigo_empresa = ")
-                        + QString::number(MainTable->value(s("codigo_empresa")).toLongLong())
-                        + s(" order by r.id_recepcao_produto desc");
+    const QString sql = s("select r.id_recepcao_produto \"Ordem Recebimento\", r.id_entidade \"Fornecedor\",\n"
+                          "       e.nome \"Razão Social\", r.certificado_sanitario \"Certificado Sanitário\"\n"
+                          "  from vardo_ven.recepcao_produto r\n"
+                          "  left join vardo_ven.entidade e on e.id_entidade = r.id_entidade\n"
+                          " where r.codigo_empresa = :codigo_empresa\n"
+                          " order by r.id_recepcao_produto desc");
     QVariant escolhida;
-    F_PesquisaGlobal5->Open(sql, 1, escolhida);
+    F_PesquisaGlobal5->Open(sql, {{s("codigo_empresa"), MainTable->value(s("codigo_empresa"))}}, 1, escolhida);
     if (escolhida.isNull())
         return;
     MainTable->setValue(s("id_recepcao_produto"), escolhida);

@@ -1,6 +1,7 @@
 // The industrialised orders grid of the scheduling screen: ticking rows, the
 // two selection lists, select all / none, the shift boxes and row painting.
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "core/Cleanup.h"
 
 #include "db/DataSet.h"
 #include "db/Database.h"
@@ -250,37 +251,31 @@ void TF_ProgramacaoOrdemProducao::turnoChanged(const QString& coluna, int record
     MainTable->cancel();
     widgets::DBGrid* g = cxGrid2DBBandedTableView1;
     bool recusada = false;
-    {
-        const qint64 marca = MainTable->bookmark();
-        const qlonglong atual = MainTable->isEmpty() ? 0 : MainTable->value(QStringLiteral("id_tabela_pcp")).toLongLong();
-        g->beginUpdate();
-        struct Done {
-            TF_ProgramacaoOrdemProducao* form;
-            widgets::DBGrid* grid;
-            qint64 marca;
-            qlonglong atual;
-            ~Done()
-            {
-                grid->endUpdate();
-                grid->expandAll();
-                db::DataSet* t = form->MainTable;
-                if (t->isEditing())
-                    t->cancel();
-                if (atual != 0)
-                    t->locate(QStringLiteral("id_tabela_pcp"), atual);
-                if (t->bookmarkValid(marca))
-                    t->gotoBookmark(marca);
+    const qint64 marca = MainTable->bookmark();
+    const qlonglong atual = MainTable->isEmpty() ? 0 : MainTable->value(QStringLiteral("id_tabela_pcp")).toLongLong();
+    g->beginUpdate();
+    // The grid and the cursor come back also when a row fails.
+    withCleanup(
+        [&] {
+            for (int row = 0; row < MainTable->recordCount(); ++row) {
+                MainTable->moveTo(row);
+                if (MainTable->value(QStringLiteral("selecionado")).toInt() != 1
+                    || !MainTable->asString(QStringLiteral("data_encerramento")).isEmpty())
+                    continue;
+                if (!gravaTurno(coluna, v))
+                    recusada = true;
             }
-        } done{this, g, marca, atual};
-        for (int row = 0; row < MainTable->recordCount(); ++row) {
-            MainTable->moveTo(row);
-            if (MainTable->value(QStringLiteral("selecionado")).toInt() != 1
-                || !MainTable->asString(QStringLiteral("data_encerramento")).isEmpty())
-                continue;
-            if (!gravaTurno(coluna, v))
-                recusada = true;
-        }
-    }
+        },
+        [&] {
+            g->endUpdate();
+            g->expandAll();
+            if (MainTable->isEditing())
+                MainTable->cancel();
+            if (atual != 0)
+                MainTable->locate(QStringLiteral("id_tabela_pcp"), atual);
+            if (MainTable->bookmarkValid(marca))
+                MainTable->gotoBookmark(marca);
+        });
     if (recusada) {
         // Some programming was ended or removed meanwhile: show what is stored now.
         reabreMainTable();

@@ -89,7 +89,19 @@ double ProximoSequencial(const QString& sequencia)
 
 QVariant BuscaConfig(const QString& coluna)
 {
-    const db::Result r = Data_Base().exec(QStringLiteral("SELECT ") + coluna + QStringLiteral(" FROM vardo.config_vardo"));
+    // Only a plain name of one of the table's own columns enters the statement.
+    QStringList& colunas = DataModule_Library->colunasConfigVardo;
+    if (colunas.isEmpty()) {
+        const db::Result r = Data_Base().exec(QStringLiteral(
+            "select column_name from information_schema.columns where table_schema = 'vardo' and table_name = 'config_vardo'"));
+        for (int i = 0; i < r.rowCount(); ++i)
+            colunas << r.value(i, 0).toString();
+    }
+    static const QRegularExpression simples(QStringLiteral("^[a-z_][a-z0-9_]*$"));
+    const QString nome = coluna.trimmed().toLower();
+    if (!simples.match(nome).hasMatch() || !colunas.contains(nome))
+        throw AppError(tr("Configuração inexistente: %1").arg(coluna));
+    const db::Result r = Data_Base().exec(QStringLiteral("SELECT ") + nome + QStringLiteral(" FROM vardo.config_vardo"));
     return r.rowCount() ? r.value(0, 0) : QVariant();
 }
 

@@ -18,6 +18,7 @@ public:
     db::Database* Database1;                  // database name "Data_Base"
     LanguageDispatcher* siLangDispatcher_Main;
     GridLocalizer* cxLocalizer;
+    QStringList colunasConfigVardo;           // columns of vardo.config_vardo, read at the first look-up
 
     void DataModuleCreate();
     void Database1AfterConnect();

@@ -6,8 +6,11 @@
 #include "framework/TF_FiltroGlobal2.h"
 #include "framework/TSpeedButton.h"
 #include "widgets/DBGrid.h"
+#include "widgets/DBNavigator.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLineEdit>
 
@@ -101,18 +104,24 @@ TEST_F(Filtro, EqualThenOrNullTypedThroughThePanels)
     form.show();
     runFilter(form, [](TF_FiltroGlobal2& d) {
         const auto& first = d.paineis[0];
-        first.DBComboBox1->setCurrentText(QStringLiteral("codigo_familia")); // a new criterion: E, IGUAL
+        const auto& second = d.paineis[1];
+        EXPECT_FALSE(first.frame->isEnabled()) << "no criterion, no panel to type in";
+        // The navigator inserts ahead of the current criterion: the second one goes in first.
+        d.DBNavigator1->button(widgets::DBNavigator::Insert)->click();
+        EXPECT_EQ(first.DBComboBox3->currentText(), QStringLiteral("E"));
+        EXPECT_EQ(first.DBComboBox1->currentText(), QStringLiteral("codigo_familia")) << "the first column";
+        first.DBComboBox3->setCurrentText(QStringLiteral("OU"));
+        first.DBComboBox1->setCurrentText(QStringLiteral("tipo_processo"));
+        first.DBEdit1->setText(QStringLiteral("X"));
+        emit first.DBEdit1->editingFinished();
+        first.DBComboBox2->setCurrentText(QStringLiteral("NULO"));
+        EXPECT_TRUE(first.DBEdit1->text().isEmpty()) << "NULO clears the values";
+        EXPECT_TRUE(first.DBEdit1->isReadOnly());
+        EXPECT_TRUE(first.DBEdit2->isReadOnly()) << "only ENTRE takes a second value";
+        d.DBNavigator1->button(widgets::DBNavigator::Insert)->click();
+        EXPECT_EQ(second.DBComboBox2->currentText(), QStringLiteral("NULO"));
         first.DBEdit1->setText(QStringLiteral("10"));
         emit first.DBEdit1->editingFinished();
-        const auto& second = d.paineis[1];
-        second.DBComboBox3->setCurrentText(QStringLiteral("OU"));
-        second.DBComboBox1->setCurrentText(QStringLiteral("tipo_processo"));
-        second.DBEdit1->setText(QStringLiteral("X"));
-        emit second.DBEdit1->editingFinished();
-        second.DBComboBox2->setCurrentText(QStringLiteral("NULO"));
-        EXPECT_TRUE(second.DBEdit1->text().isEmpty()) << "NULO clears the values";
-        EXPECT_TRUE(second.DBEdit1->isReadOnly());
-        EXPECT_TRUE(second.DBEdit2->isReadOnly()) << "only ENTRE takes a second value";
         EXPECT_EQ(first.DBComboBox2->currentText(), QStringLiteral("IGUAL"));
     });
     EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join(QLatin1Char('\n')).toStdString();
@@ -284,4 +293,41 @@ TEST_F(Filtro, BadDateStopsWithItsMessageAndAGoodOneFilters)
                                                    "to_date('%1', 'DD/MM/YYYY')").arg(since));
     EXPECT_EQ(QString::number(form.MainTable->recordCount()), expected);
     EXPECT_LT(form.MainTable->recordCount(), all);
+}
+
+TEST_F(Filtro, NavigatorInsertsAheadOfTheCurrentCriterionAndDeletesWithoutAsking)
+{
+    TF_ListaTeste form(QStringLiteral("Famílias"), familiasSql());
+    form.show();
+    keep(form, {{"E", "tipo_processo", "IGUAL", "D", ""},
+                {"OU", "tipo_processo", "IGUAL", "M", ""},
+                {"E", "descricao", "CONTENDO", "SUL", ""}});
+    runFilter(form, [](TF_FiltroGlobal2& d) {
+        using widgets::DBNavigator;
+        for (int b = DBNavigator::First; b <= DBNavigator::Cancel; ++b)
+            EXPECT_EQ(d.DBNavigator1->button(DBNavigator::Button(b))->isVisibleTo(d.DBNavigator1),
+                      b == DBNavigator::Insert || b == DBNavigator::Delete);
+        auto enter = [](QWidget* control) { // the user clicks into a panel
+            QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+            QCoreApplication::sendEvent(control, &in);
+        };
+        enter(d.paineis[1].DBEdit1);
+        d.DBNavigator1->button(DBNavigator::Insert)->click();
+        EXPECT_EQ(d.paineis[2].DBEdit1->text(), QStringLiteral("M")) << "the rows after it move down";
+        d.paineis[1].DBComboBox3->setCurrentText(QStringLiteral("OU"));
+        d.paineis[1].DBComboBox1->setCurrentText(QStringLiteral("codigo_familia"));
+        d.paineis[1].DBEdit1->setText(QStringLiteral("60"));
+        emit d.paineis[1].DBEdit1->editingFinished();
+        enter(d.paineis[3].DBEdit1);
+        d.DBNavigator1->button(DBNavigator::Delete)->click();
+        EXPECT_FALSE(d.paineis[3].frame->isEnabled());
+        EXPECT_TRUE(d.paineis[2].frame->isEnabled());
+    });
+    EXPECT_TRUE(dialogs->shown.isEmpty()) << "deleting asks nothing";
+    const QList<Criterio> criteria = kept(form);
+    ASSERT_EQ(criteria.size(), 3);
+    EXPECT_EQ(criteria[1].campo, QStringLiteral("codigo_familia"));
+    EXPECT_EQ(criteria[1].operador, QStringLiteral("IGUAL"));
+    EXPECT_EQ(criteria[2].valor1, QStringLiteral("M"));
+    EXPECT_EQ(column(*form.MainTable, "codigo_familia"), (QStringList{"10", "11", "20", "30", "60", "99"}));
 }

@@ -72,8 +72,35 @@ TEST_F(OpenSchedulingTest, NonModalOpeningsKeepEveryScreenAndPointAtTheLast)
     EXPECT_NE(F_ProgramacaoOrdemProducao, first.data());
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(F_ProgramacaoOrdemProducao->isVisible());
-    Library::exit(); // LibExit leaves non-modal screens alone and never closes the host's connection
-    EXPECT_TRUE(first);
+    // The screens' code leaves with the module: LibExit closes them, never the host's connection.
+    Library::exit();
+    EXPECT_FALSE(first);
+    EXPECT_EQ(F_ProgramacaoOrdemProducao, nullptr);
     EXPECT_EQ(PQstatus(conn), CONNECTION_OK);
     Library::initialise();
+}
+
+namespace {
+int screensAlive()
+{
+    int n = 0;
+    for (QWidget* w : QApplication::allWidgets())
+        n += qobject_cast<TF_ProgramacaoOrdemProducao*>(w) != nullptr;
+    return n;
+}
+} // namespace
+
+TEST_F(OpenSchedulingTest, AFailingServerClockLeavesNoScreenBehind)
+{
+    Library::openScheduling(false);
+    QPointer<TF_ProgramacaoOrdemProducao> first = F_ProgramacaoOrdemProducao;
+    for (const bool modal : {true, false}) {
+        // The session is in a failed transaction: the server-time query is refused.
+        PQclear(PQexec(conn, "begin"));
+        PQclear(PQexec(conn, "select 1/0"));
+        EXPECT_ANY_THROW(Library::openScheduling(modal)) << modal;
+        PQclear(PQexec(conn, "rollback"));
+        EXPECT_EQ(screensAlive(), 1) << modal;
+        EXPECT_EQ(F_ProgramacaoOrdemProducao, first.data()) << "the previous screen stays the current one";
+    }
 }

@@ -20,7 +20,7 @@ protected:
         EXPECT_TRUE(host.waitForFinished(60000));
         if (errors)
             *errors = QString::fromLocal8Bit(host.readAllStandardError());
-        return host.exitCode();
+        return host.exitStatus() == QProcess::NormalExit ? host.exitCode() : -1; // -1: crashed
     }
 };
 
@@ -37,6 +37,17 @@ TEST_F(LauncherTest, ScreenshotWithoutADisplayShowsTheScreenTitle)
     EXPECT_GT(picture.width(), 600);
     // The host's session rows were consumed by the module.
     EXPECT_EQ(scalar("select count(*) from vardo.vardo_session where name like '*BDE*%'"), "0");
+}
+
+TEST_F(LauncherTest, NonModalScreenClosedThenModuleUnloadedEndsCleanly)
+{
+    QDir().mkpath(PCP_TEST_PICTURES);
+    const QString file = QString(PCP_TEST_PICTURES) + "/launcher-programacao-nao-modal.png";
+    QFile::remove(file);
+    const QString conninfo = TestCluster::conninfo(dbName, "planejador", TestCluster::demoPassword());
+    QString errors;
+    EXPECT_EQ(run({"--db", conninfo, "--non-modal", "--screenshot", file}, &errors), 0) << errors.toStdString();
+    EXPECT_FALSE(QImage(file).isNull());
 }
 
 TEST_F(LauncherTest, AWrongPasswordOrMissingServerEndsWithAClearMessage)

@@ -53,6 +53,22 @@ TEST_F(CommonRoutinesTest, LookupsAnswerNullOrEmptyWhenNothingMatches)
     EXPECT_TRUE(BuscaConfig("ativa_log_auditoria").isNull());
 }
 
+TEST_F(CommonRoutinesTest, BuscaConfigReadsOnlyTheTablesOwnColumns)
+{
+    const QString estoque = scalar("select estoque_on_line from vardo.config_vardo");
+    EXPECT_EQ(BuscaConfig("ESTOQUE_ON_LINE").toString(), estoque) << "names ignore case";
+    for (const char* coluna : {"nao_existe", "estoque_on_line, session_user", "1; delete from vardo.config_vardo",
+                               "(select senha from vardo.usuario)", "\"estoque_on_line\""}) {
+        try {
+            BuscaConfig(coluna);
+            ADD_FAILURE() << coluna << " reached the statement";
+        } catch (const AppError& e) {
+            EXPECT_EQ(e.message(), QString("Configuração inexistente: ") + coluna);
+        }
+    }
+    EXPECT_EQ(scalar("select count(*) from vardo.config_vardo"), "1");
+}
+
 TEST_F(CommonRoutinesTest, SessionFacts)
 {
     EXPECT_EQ(UsuarioBanco(), "PLANEJADOR");
