@@ -109,9 +109,10 @@ TEST_F(ItemSaveChecks, LabelDateUpToTheLineDaysAfterProductionOrProgrammingDate)
                               .arg(caso.comProducao ? QStringLiteral("current_date") : QStringLiteral("null")));
         const QStringList textos = grava(id);
         EXPECT_EQ(salvou, caso.passa) << caso.dias << caso.comProducao << textos.join('|').toStdString();
-        if (!caso.passa)
+        if (!caso.passa) {
             EXPECT_EQ(textos.value(0), QStringLiteral("Data Etiqueta não pode ser maior que ( 2) dias da Data Produção, "
                                                       "conforme parametrizado na Linha de Produção. Verifique! "));
+        }
     }
 }
 
@@ -149,8 +150,9 @@ TEST_F(ItemSaveChecks, QuantityToProduceComparedWithProducedAtThreeDecimals)
         host->abre(idTabelaPcp, idLinha);
         const QStringList textos = grava(id, [&] { host->item->setValue("quantidade_produzir", caso.aProduzir); });
         EXPECT_EQ(salvou, caso.passa) << caso.aProduzir << textos.join('|').toStdString();
-        if (!caso.passa)
+        if (!caso.passa) {
             EXPECT_EQ(textos.value(0), QStringLiteral(" Atenção: Quantidade à produzir menor que Quantidade produzida! "));
+        }
     }
 }
 
