@@ -697,7 +697,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit()
     db::DataSet* t = MainTable;
     if (!editandoRegistro())
         return;
-    // An empty code finds no family either: the user is told as for an unknown one.
+    // An empty code finds no family either: the user is told as for an unknown one,
+    // but may go on (the save decides whether a family is needed), never held in the field.
+    const bool vazio = t->isNull(s("codigo_familia"));
     const db::Result r = Data_Base().exec(
         QStringList{s("select descricao, peso_medio, rendimento_total, id_familia, ativo from vardo_pcp.familia"),
                     s(" where codigo_familia = :codigo_familia"),
@@ -708,6 +710,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit()
                             "processo da linha de produção!"));
         for (const char* f : {"descricao_familia", "peso_medio", "rendimento_total", "id_familia", "codigo_familia"})
             t->setValue(s(f), QVariant());
+        if (vazio)
+            return;
         throw Abort{};
     }
     if (r.value(0, s("ativo")).toInt() == 0) {

@@ -175,8 +175,8 @@ TEST_F(ProductsTab, TareDialogWithClearEmptiesTheTareOfTheSelectedProducts)
 }
 
 // Keys of the products grid, on a row and inside a cell editor: which handler
-// runs (a window it opens is recorded, with the row's quantity then, and left
-// without saving) and what the row holds afterwards.
+// runs (a window it opens is recorded, with the row's quantity then, and hidden
+// unsaved) and what the row holds afterwards.
 TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
 {
     const QString naoDisponivel = QStringLiteral("Esta operação ainda não está disponível nesta versão.");
@@ -187,11 +187,10 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
         QString runs;           // "" nothing, the item form's mode, or the notice shown
-        double quantitySeen;    // the row's quantity when the handler ran (or afterwards)
+        double quantitySeen;    // the row's quantity when the handler ran (or afterwards); a new one is unlimited
         const char* focusAfter; // focused column afterwards (null: not checked)
     };
     alter(112, [&](Form& f) {
-        QApplication::setActiveWindow(&f);
         f.PageControl1->setCurrentWidget(f.TabItens);
         settle(5);
         widgets::DBGrid* g = f.cxGrid1DBBandedTableView1;
@@ -202,7 +201,7 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
         const double stored = q->asFloat("quantidade_produzir");
         const int itens = q->recordCount();
         const KeyCase cases[] = {
-            {"Insert on the grid", "codigo_produto", nullptr, Qt::Key_Insert, Qt::NoModifier, "new item", 0, nullptr},
+            {"Insert on the grid", "codigo_produto", nullptr, Qt::Key_Insert, Qt::NoModifier, "new item", 999999999, nullptr},
             {"Enter on a row", "codigo_produto", nullptr, Qt::Key_Return, Qt::NoModifier, "", stored, "nome_produto"},
             {"Enter in the quantity editor", "quantidade_produzir", "7", Qt::Key_Return, Qt::NoModifier, "", 7, "turno1"},
             {"Alt+Enter on a row", "codigo_produto", nullptr, Qt::Key_Return, Qt::AltModifier, "item of the row", stored, nullptr},
@@ -214,6 +213,7 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
             q->first();
             const QModelIndex cell = g->gridModel()->index(g->gridModel()->rowOfRecord(q->recNo(), true),
                                                            g->indexOf(g->columnByField(c.field)));
+            QApplication::setActiveWindow(&f); // back from a window the last key opened
             view->setFocus();
             view->setCurrentIndex(cell);
             QWidget* target = view;
@@ -241,8 +241,7 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
                        : q->state() == db::DataSet::State::Insert ? QStringLiteral("new item")
                                                                     : QStringLiteral("item of the row");
                 quantitySeen = q->asFloat("quantidade_produzir");
-                dialogs->answers = {Dialogs::No};
-                w->close();
+                w->hide(); // left as it came: the opener cancels the row
             });
             watch.start();
             QTest::keyClick(target, c.key, c.modifiers);
