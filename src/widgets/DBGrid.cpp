@@ -138,7 +138,7 @@ protected:
         }
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
             !(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
-            if (!windowPreviewsKeys())
+            if (!grid_->windowPreviewsKeys())
                 grid_->selectNextColumn();
             return;
         }
@@ -146,15 +146,6 @@ protected:
     }
 
 private:
-    // A form that previews keys moves the column itself before the grid sees Enter.
-    bool windowPreviewsKeys() const
-    {
-        for (const QObject* o : window()->children())
-            if (qstrcmp(o->metaObject()->className(), "KeyPreview") == 0)
-                return true;
-        return false;
-    }
-
     DBGrid* grid_;
 };
 
@@ -409,6 +400,14 @@ QAction* DBGrid::actionForKey(const QKeyEvent* key) const
 }
 
 bool DBGrid::isEditing() const { return view_->editing(); }
+
+bool DBGrid::windowPreviewsKeys() const
+{
+    for (const QObject* o : window()->children())
+        if (qstrcmp(o->metaObject()->className(), "KeyPreview") == 0)
+            return true;
+    return false;
+}
 
 void DBGrid::selectNextColumn()
 {

@@ -117,6 +117,8 @@ public:
     // none, and for Enter and Esc while a cell editor is open (they are the editor's).
     QAction* actionForKey(const QKeyEvent* key) const;
     bool isEditing() const; // a cell editor is open
+    // A form that previews keys moves the column on Enter itself (through the grid).
+    bool windowPreviewsKeys() const;
 
     // Presses the button of a Button column's cell as a click would.
     void clickCellButton(int row, int column);

@@ -90,7 +90,7 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
         return QStyledItemDelegate::eventFilter(object, event);
     auto* key = static_cast<QKeyEvent*>(event);
     QAction* action = grid_->actionForKey(key);
-    const bool enter = isEditorKey(key) && key->key() != Qt::Key_Escape;
+    const bool enter = isEditorKey(key) && key->key() != Qt::Key_Escape && grid_->windowPreviewsKeys();
     if (!action && !enter)
         return QStyledItemDelegate::eventFilter(object, event);
     // A window previewing keys may have moved the column already, which confirmed the cell.
