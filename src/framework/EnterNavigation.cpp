@@ -20,7 +20,9 @@ bool moveGridColumn(QWidget* focus)
     widgets::DBGrid* grid = DataGrid::gridOf(focus);
     if (!grid)
         return false;
-    grid->selectNextColumn();
+    // In a cell editor the grid itself confirms the cell and then moves, when the key goes on.
+    if (!grid->isEditing())
+        grid->selectNextColumn();
     return true;
 }
 

@@ -9,7 +9,8 @@ class QWidget;
 namespace EnterNavigation {
 
 bool isEnter(const QKeyEvent* event);
-// A data grid (or a control inside one, e.g. its editor) holding the focus: moves its column.
+// A data grid (or a control inside one, e.g. its editor) holding the focus: moves its
+// column (from a cell editor the grid does so when the key reaches the editor).
 bool moveGridColumn(QWidget* focus);
 // Multi-line text controls keep Enter as a line break under rule A.
 bool isMemo(const QWidget* focus);

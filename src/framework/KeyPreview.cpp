@@ -1,5 +1,8 @@
 #include "framework/KeyPreview.h"
 
+#include "framework/DataGrid.h"
+#include "widgets/DBGrid.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -24,5 +27,9 @@ bool KeyPreview::eventFilter(QObject* watched, QEvent* event)
         return false;
     if (target->window() != form_)
         return false; // a control of another window embedded under this form
-    return handler_(static_cast<QKeyEvent*>(event));
+    // A key of a focused grid's own action is that action's, as a menu short cut.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (widgets::DBGrid* grid = DataGrid::gridOf(target); grid && grid->actionForKey(key))
+        return false;
+    return handler_(key);
 }

@@ -92,12 +92,17 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::
 QString TF_DetailGrid5::IDS_0() { return tr("Deseja excluir registro?"); }
 QString TF_DetailGrid5::IDS_1() { return tr("Dados alterados. Deseja gravar o registro?"); }
 
-void TF_DetailGrid5::usePopupMenu2(QWidget* grid)
+void TF_DetailGrid5::usePopupMenu2(QWidget* grid) { usePopupMenu(grid, PopupMenu2); }
+
+void TF_DetailGrid5::usePopupMenu(QWidget* grid, QMenu* menu)
 {
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid, &QWidget::customContextMenuRequested, this,
-            [this, grid](const QPoint& at) { PopupMenu2->popup(grid->mapToGlobal(at)); });
-    for (QAction* a : {Adiciona1, Modifica1, Exclui1}) {
+            [menu, grid](const QPoint& at) { menu->popup(grid->mapToGlobal(at)); });
+    const QList<QAction*> items = menu->actions();
+    for (QAction* a : items) {
+        if (a->isSeparator() || a->shortcut().isEmpty())
+            continue;
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         grid->addAction(a);
     }

@@ -92,6 +92,9 @@ public:
 
     // Gives a child-record grid the menu PopupMenu2 with its short cuts.
     void usePopupMenu2(QWidget* grid);
+    // The same with another menu: its short cuts work while the grid (or its
+    // cell editor) has the focus, ahead of the form's own.
+    void usePopupMenu(QWidget* grid, QMenu* menu);
 
     ToolBarPanel* toolBar() const { return toolBar_; }
     QVBoxLayout* clientLayout() const { return client_; }

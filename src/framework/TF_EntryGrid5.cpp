@@ -189,10 +189,14 @@ void TF_EntryGrid5::B_FiltroClick()
 
 void TF_EntryGrid5::B_PrintClick()
 {
-    if (!Grid)
+    using Kind = TF_Listagem5::GridKind;
+    const auto [grid, kind] = Grid       ? std::pair(Grid, Kind::DataGrid)
+                              : cxGridTV ? std::pair(cxGridTV, Kind::TableView)
+                                         : std::pair(cxGridBandTV, Kind::BandedView);
+    if (!grid)
         return;
     TF_Listagem5 listagem;
-    listagem.CriaRelatorio(Grid);
+    listagem.CriaRelatorio(grid, kind);
     listagem.QRLabel1->caption = IDS_0() + windowTitle();
     TF_Preview preview;
     preview.Execute(listagem);

@@ -63,7 +63,11 @@ public:
     bool NO_Insert = false;
     bool NO_Update = false;
     bool NO_Delete = false;
-    widgets::DBGrid* Grid = nullptr; // the grid the listing prints
+    // The grid the listing prints: the first one set of a plain data grid, a
+    // table view and a banded table view.
+    widgets::DBGrid* Grid = nullptr;
+    widgets::DBGrid* cxGridTV = nullptr;
+    widgets::DBGrid* cxGridBandTV = nullptr;
 
     void FormCreate() override;
     void FormShow() override;

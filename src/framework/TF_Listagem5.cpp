@@ -23,19 +23,37 @@ TF_Listagem5::TF_Listagem5()
     DetailBand1->color = Qt::white;
 }
 
-void TF_Listagem5::CriaRelatorio(widgets::DBGrid* grid)
+namespace {
+
+bool isTextOrDate(const db::Field& field)
+{
+    switch (field.type) {
+    case QMetaType::QString:
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+    case QMetaType::QTime:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void TF_Listagem5::CriaRelatorio(widgets::DBGrid* grid, GridKind kind)
 {
     dataSet = grid ? grid->dataSet() : nullptr;
     if (!dataSet)
         return;
-    const bool banded = grid->bandCount() > 0;
+    const bool view = kind != GridKind::DataGrid;
     int count = 0;
     for (int i = 0; i < grid->columnCount(); ++i) {
         const widgets::GridColumn& column = *grid->column(i);
-        if (banded && !column.visible)
+        if (kind == GridKind::BandedView && !column.visible)
             continue;
         const db::Field* field = dataSet->findField(column.fieldName);
-        const Qt::Alignment alignment = field && field->isNumeric() ? Qt::AlignRight : Qt::AlignLeft;
+        const bool right = field && (field->isNumeric() || (view && isTextOrDate(*field)));
+        const Qt::Alignment alignment = right ? Qt::AlignRight : Qt::AlignLeft;
 
         const double left = ColumnHeaderBand1->rightmostEdge() + (ColumnHeaderBand1->controls.empty() ? 0 : 10);
         const QString suffix = QString::number(++count);

@@ -12,10 +12,15 @@ public:
     report::Band* ColumnHeaderBand1;
     report::Band* DetailBand1;
 
-    // Builds the columns from the grid. A grid with bands lists only its
-    // visible columns; otherwise every column is listed. A column that does not
-    // fit turns the page to landscape (once); one too wide even then is left out.
-    void CriaRelatorio(widgets::DBGrid* grid);
+    // How the grid shows its records: a plain data grid, a table view or a
+    // banded table view.
+    enum class GridKind { DataGrid, TableView, BandedView };
+
+    // Builds the columns from the grid. A banded view lists only its visible
+    // columns; the others list every column. Numbers are right-justified, and
+    // in the two views text and dates too. A column that does not fit turns
+    // the page to landscape (once); one too wide even then is left out.
+    void CriaRelatorio(widgets::DBGrid* grid, GridKind kind);
 
     // Distance the footer's right-hand controls move when the page turns.
     static constexpr double landscapeShift = 328;

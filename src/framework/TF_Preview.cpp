@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFocusEvent>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -25,6 +26,10 @@ std::function<bool(QPrinter&, QWidget*)> TF_Preview::askPrinter = [](QPrinter& p
     return dialog.exec() == QDialog::Accepted;
 };
 
+std::function<QString(QWidget*)> TF_Preview::askSaveFile = [](QWidget* parent) {
+    return QFileDialog::getSaveFileName(parent, tr("Salvar o relatório"), QString(), tr("Arquivo PDF (*.pdf)"));
+};
+
 TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
 {
     setObjectName(QStringLiteral("F_Preview"));
@@ -40,6 +45,9 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     B_Imprime = new TSpeedButton(QStringLiteral("B_Imprime"), this);
     B_Imprime->setIcon(glyph(Glyph::Print));
     bar->addWidget(B_Imprime);
+    B_Salva = new TSpeedButton(QStringLiteral("B_Salva"), this);
+    B_Salva->setIcon(glyph(Glyph::Save));
+    bar->addWidget(B_Salva);
     auto pageButton = [this, bar](const char* name, QStyle::StandardPixmap icon) {
         auto* b = new QToolButton(this);
         b->setObjectName(QString::fromLatin1(name));
@@ -116,6 +124,7 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     connect(ppViewer1, &QPrintPreviewWidget::previewChanged, this, [this] { showPosition(); });
     connect(B_Sair, &QToolButton::clicked, this, [this] { guarded([this] { B_SairClick(); }); });
     connect(B_Imprime, &QToolButton::clicked, this, [this] { guarded([this] { B_ImprimeClick(); }); });
+    connect(B_Salva, &QToolButton::clicked, this, [this] { guarded([this] { B_SalvaClick(); }); });
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { goToPage(1); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { goToPage(currentPage() - 1); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { goToPage(currentPage() + 1); });
@@ -200,6 +209,18 @@ void TF_Preview::B_ImprimeClick()
     report_->setUpPrinter(printer);
     if (askPrinter(printer, this))
         report_->print(printer);
+}
+
+void TF_Preview::B_SalvaClick()
+{
+    if (!report_)
+        return;
+    QString file = askSaveFile(this);
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        file += QLatin1String(".pdf");
+    report_->printToPdf(file);
 }
 
 void TF_Preview::B_SairClick() { close(); }
@@ -315,6 +336,7 @@ void TF_Preview::retranslate()
     setWindowTitle(tr("Visualização"));
     B_Sair->setCaption(tr("&Sair"), tr("Fechar a janela"));
     B_Imprime->setCaption(tr("&Imprime"), tr("Imprimir o relatório"));
+    B_Salva->setCaption(tr("Sal&va"), tr("Salvar o relatório em PDF"));
     SpeedButton3->setToolTip(tr("Primeira página"));
     SpeedButton4->setToolTip(tr("Página anterior"));
     SpeedButton5->setToolTip(tr("Próxima página"));

@@ -27,6 +27,7 @@ public:
     QLabel* L_Status;
     TSpeedButton* B_Sair;
     TSpeedButton* B_Imprime;
+    TSpeedButton* B_Salva; // saves the report as a PDF file
     QToolButton* SpeedButton3; // first page
     QToolButton* SpeedButton4; // previous page
     QToolButton* SpeedButton5; // next page
@@ -52,9 +53,12 @@ public:
 
     // Chooses the printer for B_Imprime; false = cancelled. Tests put their own here.
     static std::function<bool(QPrinter& printer, QWidget* parent)> askPrinter;
+    // Chooses the file B_Salva writes (PDF, the only save type); empty = cancelled.
+    static std::function<QString(QWidget* parent)> askSaveFile;
 
     void FormShow() override;
     virtual void B_ImprimeClick();
+    virtual void B_SalvaClick();
     virtual void B_SairClick();
     virtual void AdrockComboBox1Change();
     virtual void NumEdit1Enter();

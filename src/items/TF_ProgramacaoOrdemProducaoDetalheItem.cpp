@@ -19,6 +19,7 @@
 #include "widgets/DBRadioGroup.h"
 #include "widgets/DBSpinEdit.h"
 #include "widgets/DBText.h"
+#include "widgets/FieldColour.h"
 #include "widgets/HabilitaControles.h"
 #include "widgets/TreeList.h"
 
@@ -778,6 +779,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
     if (pcpSemOrdemVenda) {
         habilita(DBEdit17, true);
         DBEdit17->setReadOnly(false);
+        widgets::setFieldColour(DBEdit17, widgets::FieldColour::Window);
         habilita(b_contrato, true);
         habilita(Label5, true);
         limpa("descricao_ordem_venda");
@@ -786,9 +788,11 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
             habilita(btnLayoutEtiquetaInterna, true);
         }
     } else {
-        // The programming's sales order holds for every item.
+        // The programming's sales order holds for every item: shown (and copied) but not typed
+        // over, since the allocation and the checks go by the programming's order.
         habilita(DBEdit17, true);
         DBEdit17->setReadOnly(true);
+        widgets::setFieldColour(DBEdit17, widgets::FieldColour::Menu);
         habilita(b_contrato, false);
         habilita(Label5, false);
         if (!vAtivaCadProdutoSuprimento) {

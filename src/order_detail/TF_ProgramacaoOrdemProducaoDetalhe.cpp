@@ -468,7 +468,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::changeEvent(QEvent* event)
 void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
 {
     setWindowTitle(tr("Detalhes Programação de Produção"));
-    B_Fechar->setCaption(tr("&Fechar"), tr("Fechar/Reabrir a O.P."));
+    B_Fechar->setCaption(tr("&Fechar"), tr("Fechar Ordem de Produção"));
+    b_EncerrarFechamento->setToolTip(tr("Encerrar/Reativar Produção"));
     b_encerrarOpTendal->setCaption(b_EncerrarFechamento->text().isEmpty() ? tr("Encerrar Produção")
                                                                           : b_EncerrarFechamento->text());
     B_Pausar->setCaption(tr("&Pausar"));
@@ -512,6 +513,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     b_modificaItem->setCaption(tr("Altera Item"));
     b_excluiItem->setCaption(tr("Exclui Item"));
     b_imprime_etiqueta->setCaption(tr("Imprime Etiqueta de Identificação"));
+    Imprimir1->setText(tr("Imprimir"));
+    ConsultaItens1->setText(tr("Consulta Itens"));
     btnAlterarTara->setCaption(tr("Alterar Tara da Caixa"));
     b_SelecionarTodos->setCaption(tr("Selecionar Todos"));
     b_DesmarcarTodos->setCaption(tr("Desmarcar Todos"));

@@ -130,6 +130,9 @@ public:
     TSpeedButton* b_SelecionarTodos;
     TSpeedButton* b_DesmarcarTodos;
     TSpeedButton* b_InverterSelecao;
+    QMenu* PopupMenu5; // the grid's menu: Adiciona1, Modifica1, Exclui1 and these two
+    QAction* Imprimir1;
+    QAction* ConsultaItens1;
     int bandaTurno = -1;
 
     // Other tabs (their work comes with later versions; the lists are read-only).

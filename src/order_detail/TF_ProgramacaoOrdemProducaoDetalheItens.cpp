@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -108,8 +109,24 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
     };
     TabItens->layout()->addWidget(g);
 
-    // Grid pop-up: add, modify and delete through the buttons, when they are enabled.
-    usePopupMenu2(g);
+    // Grid pop-up: add, modify and delete through the buttons, when they are enabled; Enter
+    // stays the grid's (next column, or confirming a cell), so modify is Alt+Enter here.
+    Modifica1->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Return), QKeySequence(Qt::ALT | Qt::Key_Enter)});
+    PopupMenu5 = new QMenu(this);
+    PopupMenu5->setObjectName(s("PopupMenu5"));
+    PopupMenu5->addActions({Adiciona1, Modifica1, Exclui1});
+    PopupMenu5->addSeparator();
+    Imprimir1 = PopupMenu5->addAction(QString());
+    Imprimir1->setObjectName(s("Imprimir1"));
+    Imprimir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    ConsultaItens1 = PopupMenu5->addAction(QString()); // no action of its own
+    ConsultaItens1->setObjectName(s("ConsultaItens1"));
+    ConsultaItens1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    usePopupMenu(g, PopupMenu5);
+    connect(Imprimir1, &QAction::triggered, this, [this] {
+        if (b_imprime_etiqueta->isEnabled())
+            b_imprime_etiqueta->click();
+    });
     connect(Adiciona1, &QAction::triggered, this, [this] {
         if (b_addItem->isEnabled())
             b_addItem->click();
@@ -615,7 +632,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::turnoEditValueChanged(const QString& co
     widgets::DBCheckBox* cabecalho = checks[column.right(1).toInt() - 1];
     if (!cabecalho->isChecked()) {
         Dialogs::error(tr("Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção."));
-        qItemTabelaPCP->cancel(); // back to the stored value
+        // Only this cell goes back: whatever else was typed in the row stays.
+        qItemTabelaPCP->setValue(column, cxGrid1DBBandedTableView1->columnByField(column)->uncheckedValue);
         throw Abort{};
     }
     qItemTabelaPCP->checkBrowseMode();

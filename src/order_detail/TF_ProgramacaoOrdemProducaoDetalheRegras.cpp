@@ -21,6 +21,7 @@
 #include "widgets/DBMemo.h"
 #include "widgets/DBRadioGroup.h"
 #include "widgets/DBText.h"
+#include "widgets/FieldColour.h"
 #include "widgets/ToolBarLayout.h"
 
 #include <QGroupBox>
@@ -42,15 +43,9 @@ void setIfDifferent(db::DataSet* t, const QString& field, const QVariant& value)
         t->setValue(field, value);
 }
 
-void paint(QWidget* w, const QColor& color)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, color);
-    w->setPalette(p);
-}
 
-const QColor kWindow(Qt::white);
-const QColor kMenu(0xF0, 0xF0, 0xF0);
+constexpr widgets::FieldColour kWindow = widgets::FieldColour::Window;
+constexpr widgets::FieldColour kMenu = widgets::FieldColour::Menu;
 
 } // namespace
 
@@ -170,9 +165,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
 
     const QString situacao = t->asString(s("situacao"));
     if (situacao == QLatin1String("A") || situacao == QLatin1String("P"))
-        b_EncerrarFechamento->setCaption(tr("&Encerrar Produção"));
+        b_EncerrarFechamento->setCaption(tr("&Encerrar Produção"), tr("Encerrar/Reativar Produção"));
     else if (situacao == QLatin1String("C"))
-        b_EncerrarFechamento->setCaption(tr("&Reativar Produção"));
+        b_EncerrarFechamento->setCaption(tr("&Reativar Produção"), tr("Encerrar/Reativar Produção"));
     if (F_ProgramacaoOrdemProducao)
         F_ProgramacaoOrdemProducao->setarCaptionBotaoFechar(B_Fechar);
     HabilitaBotoes();
@@ -182,10 +177,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     const bool familiaLivre = inserindo || t->asString(s("codigo_familia")).trimmed().isEmpty();
     DBEdit1->setEnabled(familiaLivre);
     b_familia->setEnabled(familiaLivre);
-    paint(DBEdit1, familiaLivre ? kWindow : kMenu);
+    widgets::setFieldColour(DBEdit1, familiaLivre ? kWindow : kMenu);
     cxDBRadioGroup1->setEnabled(inserindo);
     AdrockDBDateTimeEdit1->setEnabled(inserindo);
-    paint(AdrockDBDateTimeEdit1, inserindo ? kWindow : kMenu);
+    widgets::setFieldColour(AdrockDBDateTimeEdit1, inserindo ? kWindow : kMenu);
 
     VerificaSituacao();
     distribuiProducaoOrdemVenda = 0;
@@ -360,7 +355,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::VerificaReprocesso()
         // An order that is read-only for its state stays so.
         const bool habilita = !travado && Panel1->isEnabled();
         DBMemo1->setEnabled(habilita);
-        paint(DBMemo1, habilita ? kWindow : kMenu);
+        widgets::setFieldColour(DBMemo1, habilita ? kWindow : kMenu);
         for (QWidget* b : {b_addItem, btnAlterarTara, b_excluiItem, b_addMateria, b_excluiMateria})
             b->setEnabled(habilita);
     }
@@ -420,7 +415,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::cxDBRadioGroup1Exit()
         DBMemo1->show();
         lblJustificativa->show();
         DBMemo1->setEnabled(Panel1->isEnabled());
-        paint(DBMemo1, kWindow);
+        widgets::setFieldColour(DBMemo1, kWindow);
         if (BuscaConfig(s("UTILIZA_WF_PRODUCAO")).toString() != QLatin1String("1")) {
             if (naoFechado)
                 setIfDifferent(t, s("situacao"), s("A"));
@@ -702,8 +697,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit6Exit()
 void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit()
 {
     db::DataSet* t = MainTable;
-    if (!editandoRegistro() || t->asString(s("codigo_familia")).trimmed().isEmpty())
+    if (!editandoRegistro())
         return;
+    // An empty code finds no family either: the user is told as for an unknown one,
+    // but may go on (the save decides whether a family is needed), never held in the field.
+    const bool vazio = t->isNull(s("codigo_familia"));
     const db::Result r = Data_Base().exec(
         QStringList{s("select descricao, peso_medio, rendimento_total, id_familia, ativo from vardo_pcp.familia"),
                     s(" where codigo_familia = :codigo_familia"),
@@ -714,6 +712,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::DBEdit1Exit()
                             "processo da linha de produção!"));
         for (const char* f : {"descricao_familia", "peso_medio", "rendimento_total", "id_familia", "codigo_familia"})
             t->setValue(s(f), QVariant());
+        if (vazio)
+            return;
         throw Abort{};
     }
     if (r.value(0, s("ativo")).toInt() == 0) {

@@ -225,8 +225,6 @@ void TF_ProgramacaoOrdemProducao::buildProgramada()
     cxDatePeriodo = new widgets::DateEdit(TabProgramada);
     cxDatePeriodo->setObjectName(QStringLiteral("cxDatePeriodo"));
     cxDatePeriodo->setMaximumWidth(130);
-    // A new base date moves the planner's window there.
-    cxDatePeriodo->OnChange = [this](QObject*) { B_LocalizaClick(); };
     label->setBuddy(cxDatePeriodo);
     top->addWidget(label);
     top->addWidget(cxDatePeriodo);
@@ -696,6 +694,9 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect(int)
 }
 
 // ---- texts -----------------------------------------------------------------------------------
+
+// The programming printout comes with a later version.
+void TF_ProgramacaoOrdemProducao::B_PrintClick() { notYetAvailable(); }
 
 void TF_ProgramacaoOrdemProducao::notYetAvailable()
 {

@@ -88,6 +88,7 @@ public:
     void B_NovoClick() override;
     void B_AlteraClick() override;
     void B_ExcluiClick() override;
+    void B_PrintClick() override;
     void MainTableAfterOpen() override;
     void MainTableAfterPost() override;
     virtual void MainTableAfterScroll();

@@ -36,11 +36,8 @@ void TF_ProgramacaoOrdemProducao::buildIndustrializados()
     edtDataInicio->setObjectName(QStringLiteral("edtDataInicio"));
     edtDataFinal = new widgets::DateEdit(TabIndustrializados);
     edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    for (widgets::DateEdit* e : {edtDataInicio, edtDataFinal}) {
+    for (widgets::DateEdit* e : {edtDataInicio, edtDataFinal})
         e->setMaximumWidth(130);
-        // A new period reloads the grid.
-        e->OnChange = [this](QObject*) { B_LocalizaClick(); };
-    }
     label->setBuddy(edtDataInicio);
     top->addWidget(label);
     top->addWidget(edtDataInicio);

@@ -10,6 +10,7 @@
 #include "widgets/GridHeader.h"
 #include "widgets/GridModel.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@ namespace widgets {
 class DBGrid::View : public QTableView {
 public:
     explicit View(DBGrid* grid) : QTableView(grid), grid_(grid) {}
+    bool editing() const { return state() == EditingState; }
 
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
@@ -103,8 +105,25 @@ protected:
         QTableView::mouseDoubleClickEvent(e);
     }
 
+    bool event(QEvent* e) override
+    {
+        // Reached also from an open cell editor: the override goes up to the view.
+        if (e->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(e);
+            if (grid_->actionForKey(key) || (state() == EditingState && GridDelegate::isEditorKey(key))) {
+                e->accept();
+                return true;
+            }
+        }
+        return QTableView::event(e);
+    }
+
     void keyPressEvent(QKeyEvent* e) override
     {
+        if (QAction* action = grid_->actionForKey(e)) {
+            action->trigger();
+            return;
+        }
         const int row = currentIndex().row();
         if (grid_->model_->rowKind(row) == GridModel::GroupRow) {
             const int key = e->key();
@@ -119,7 +138,7 @@ protected:
         }
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
             !(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
-            if (!windowPreviewsKeys())
+            if (!grid_->windowPreviewsKeys())
                 grid_->selectNextColumn();
             return;
         }
@@ -127,15 +146,6 @@ protected:
     }
 
 private:
-    // A form that previews keys moves the column itself before the grid sees Enter.
-    bool windowPreviewsKeys() const
-    {
-        for (const QObject* o : window()->children())
-            if (qstrcmp(o->metaObject()->className(), "KeyPreview") == 0)
-                return true;
-        return false;
-    }
-
     DBGrid* grid_;
 };
 
@@ -375,6 +385,28 @@ void DBGrid::setFocusedColumn(GridColumn* col)
     const int row = qMax(0, view_->currentIndex().row());
     if (c >= 0 && row < model_->rowCount())
         view_->selectionModel()->setCurrentIndex(model_->index(row, c), QItemSelectionModel::NoUpdate);
+}
+
+QAction* DBGrid::actionForKey(const QKeyEvent* key) const
+{
+    if (isEditing() && GridDelegate::isEditorKey(key))
+        return nullptr;
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    const QList<QAction*> own = actions();
+    for (QAction* action : own)
+        if (action->isEnabled() && action->shortcuts().contains(pressed))
+            return action;
+    return nullptr;
+}
+
+bool DBGrid::isEditing() const { return view_->editing(); }
+
+bool DBGrid::windowPreviewsKeys() const
+{
+    for (const QObject* o : window()->children())
+        if (qstrcmp(o->metaObject()->className(), "KeyPreview") == 0)
+            return true;
+    return false;
 }
 
 void DBGrid::selectNextColumn()

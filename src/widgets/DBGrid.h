@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class QAction;
+class QKeyEvent;
 class QLabel;
 class QTableView;
 
@@ -35,7 +37,12 @@ class GridModel;
 //   record goes into edit state, then setValue; check boxes toggle on click or
 //   Space; postOnChange columns post at once.
 // - Enter moves to the next visible column (from the last back to the first),
-//   unless the window previews keys and does that itself (KeyPreview).
+//   unless the window previews keys and does that itself (KeyPreview). In a
+//   cell editor Enter confirms the cell first and Esc gives it up: the editor
+//   keeps both keys from the window's short cuts.
+// - Short cuts of actions added to the grid (QWidget::addAction) belong to the
+//   grid while it or its editor has the focus, ahead of the window's own ones
+//   for the same keys (Insert of a child grid against the form's Insert).
 // Handlers run through the application's handler guard.
 class DBGrid : public QWidget {
     Q_OBJECT
@@ -105,6 +112,13 @@ public:
     // Freeze painting during bulk work (counted).
     void beginUpdate();
     void endUpdate();
+
+    // The enabled action of the grid whose short cut is this key; null for
+    // none, and for Enter and Esc while a cell editor is open (they are the editor's).
+    QAction* actionForKey(const QKeyEvent* key) const;
+    bool isEditing() const; // a cell editor is open
+    // A form that previews keys moves the column on Enter itself (through the grid).
+    bool windowPreviewsKeys() const;
 
     // Presses the button of a Button column's cell as a click would.
     void clickCellButton(int row, int column);

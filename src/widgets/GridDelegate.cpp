@@ -9,12 +9,14 @@
 #include "widgets/FieldText.h"
 #include "widgets/GridModel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTableView>
 
 namespace widgets {
 
@@ -72,6 +74,36 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     if (col->readOnly && !col->OnButtonClick)
         button.state &= ~QStyle::State_Enabled;
     style->drawControl(QStyle::CE_PushButton, &button, painter, widget);
+}
+
+bool GridDelegate::isEditorKey(const QKeyEvent* key)
+{
+    const int k = key->key();
+    return (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Escape)
+           && !(key->modifiers() & (Qt::AltModifier | Qt::ControlModifier));
+}
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* editor = qobject_cast<QWidget*>(object);
+    if (!editor || event->type() != QEvent::KeyPress)
+        return QStyledItemDelegate::eventFilter(object, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    QAction* action = grid_->actionForKey(key);
+    const bool enter = isEditorKey(key) && key->key() != Qt::Key_Escape && grid_->windowPreviewsKeys();
+    if (!action && !enter)
+        return QStyledItemDelegate::eventFilter(object, event);
+    // A window previewing keys may have moved the column already, which confirmed the cell.
+    QTableView* view = grid_->view();
+    if (view->indexWidget(view->currentIndex()) == editor) {
+        emit commitData(editor);
+        emit closeEditor(editor, NoHint);
+        if (enter)
+            grid_->selectNextColumn();
+    }
+    if (action)
+        action->trigger();
+    return true;
 }
 
 bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,

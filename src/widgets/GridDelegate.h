@@ -1,6 +1,8 @@
 #pragma once
 #include <QStyledItemDelegate>
 
+class QKeyEvent;
+
 namespace widgets {
 
 class DBGrid;
@@ -21,6 +23,13 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
 
     static QRect buttonRect(const QRect& cell);
+    // Enter confirms a cell editor, Esc gives it up (without Alt or Ctrl).
+    static bool isEditorKey(const QKeyEvent* key);
+
+protected:
+    // Enter in an editor confirms the cell and moves to the next column; a key
+    // of one of the grid's actions confirms the cell and runs the action.
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     DBGrid* grid_;

@@ -180,3 +180,20 @@ TEST_F(ItemFormTest, ProcessOfTheLineIsDescribedAnotherIsReported)
         EXPECT_EQ(valor("descricao_processo"), "");
     });
 }
+
+// The programming's sales order holds for every item: the field shows it in the
+// menu colour and takes no typing; without one it is a white field to type in.
+TEST_F(ItemFormTest, SalesOrderFieldFollowsTheProgrammingsOrder)
+{
+    const QColor menu(0xF0, 0xF0, 0xF0);
+    for (const bool comOrdem : {false, true}) {
+        novaProgramacao(kLinhaDesossa, comOrdem ? QStringLiteral("id_ordem_venda = 1") : QString());
+        const qlonglong item = itemGravado(idTabelaPcp, 1);
+        alteraItem(item, [&] {
+            EXPECT_TRUE(form->DBEdit17->isEnabled()) << comOrdem;
+            EXPECT_EQ(form->DBEdit17->isReadOnly(), comOrdem);
+            EXPECT_EQ(form->DBEdit17->palette().color(QPalette::Base), comOrdem ? menu : QColor(Qt::white));
+            EXPECT_EQ(form->b_contrato->isEnabled(), !comOrdem);
+        });
+    }
+}

@@ -13,6 +13,7 @@
 #include "widgets/DBText.h"
 #include "widgets/GridModel.h"
 
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -101,6 +102,32 @@ TEST_F(OrderDetailTest, AnEmptyFamilyIsOpenButCannotBeSearchedWhileProductsExist
         EXPECT_EQ(dialogs->shown[0].text, "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo "
                                           "de processo da linha de produção!");
         EXPECT_TRUE(f.MainTable->isNull("codigo_familia"));
+        // Leaving the family empty is checked the same way.
+        dialogs->shown.clear();
+        f.DBEdit1->setFocus();
+        f.DBEdit4->setFocus();
+        settle(5);
+        ASSERT_EQ(dialogs->shown.size(), 1);
+        EXPECT_EQ(dialogs->shown[0].text, "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo "
+                                          "de processo da linha de produção!");
+    });
+}
+
+TEST_F(OrderDetailTest, HintsAndPopUpMenus)
+{
+    alter(102, [&](Form& f) {
+        EXPECT_EQ(f.B_Fechar->toolTip(), "Fechar Ordem de Produção");
+        EXPECT_EQ(f.b_EncerrarFechamento->toolTip(), "Encerrar/Reativar Produção");
+        auto items = [](QMenu* menu) {
+            QStringList texts;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator())
+                    texts << a->text() + " " + a->shortcut().toString(QKeySequence::PortableText);
+            return texts;
+        };
+        EXPECT_EQ(items(f.PopupMenu2), (QStringList{"&Adiciona Ins", "&Modifica Alt+Return", "&Exclui Ctrl+Del"}));
+        EXPECT_EQ(items(f.PopupMenu5), (QStringList{"&Adiciona Ins", "&Modifica Alt+Return", "&Exclui Ctrl+Del",
+                                                    "Imprimir Ctrl+I", "Consulta Itens Ctrl+O"}));
     });
 }
 
@@ -204,14 +231,21 @@ TEST_F(OrderDetailTest, AShiftCellOfAProductIsRefusedWhenTheOrderDoesNotWorkThat
     alter(102, [&](Form& f) {
         widgets::DBGrid* g = f.cxGrid1DBBandedTableView1;
         ASSERT_FALSE(f.chkTurno3->isChecked());
-        const QModelIndex cell = g->gridModel()->index(g->gridModel()->rowOfRecord(0, true),
-                                                       g->indexOf(g->columnByField("turno3")));
+        const int row = g->gridModel()->rowOfRecord(0, true);
+        const QModelIndex cell = g->gridModel()->index(row, g->indexOf(g->columnByField("turno3")));
+        // A quantity typed in the row first stays when the shift cell is refused.
+        g->gridModel()->setData(g->gridModel()->index(row, g->indexOf(g->columnByField("quantidade_produzir"))), 321.5,
+                                Qt::EditRole);
         g->gridModel()->setData(cell, Qt::Checked, Qt::CheckStateRole);
         settle(5);
         ASSERT_FALSE(dialogs->shown.isEmpty());
         EXPECT_EQ(dialogs->shown.last().text, "Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.");
         EXPECT_EQ(dialogs->shown.last().icon, Dialogs::Icon::Error);
         EXPECT_EQ(f.Q_ItemTabelaPCP()->value("turno3").toInt(), 0);
+        EXPECT_EQ(g->gridModel()->data(cell, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        EXPECT_DOUBLE_EQ(f.Q_ItemTabelaPCP()->asFloat("quantidade_produzir"), 321.5);
+        EXPECT_TRUE(f.Q_ItemTabelaPCP()->isEditing());
+        f.Q_ItemTabelaPCP()->cancel();
         dialogs->shown.clear();
 
         // With the shift ticked on the order the product takes it and is stored at once.

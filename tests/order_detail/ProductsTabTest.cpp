@@ -3,16 +3,20 @@
 #include "db/DataSet.h"
 #include "framework/TSpeedButton.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheTara.h"
+#include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "widgets/DBGrid.h"
 #include "widgets/GridModel.h"
 #include "widgets/NumericEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QItemSelectionModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 using Form = TF_ProgramacaoOrdemProducaoDetalhe;
@@ -168,4 +172,96 @@ TEST_F(ProductsTab, TareDialogWithClearEmptiesTheTareOfTheSelectedProducts)
     EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.item_tabela_pcp where id_tabela_pcp = 112 "
                      "and tara_ordem_producao is null"),
               "3");
+}
+
+// Keys of the products grid, on a row and inside a cell editor: which handler
+// runs (a window it opens is recorded, with the row's quantity then, and hidden
+// unsaved) and what the row holds afterwards.
+TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
+{
+    const QString naoDisponivel = QStringLiteral("Esta operação ainda não está disponível nesta versão.");
+    struct KeyCase {
+        const char* name;
+        const char* field;      // focused cell
+        const char* typed;      // typed into the cell's editor first; null: the key goes to the row
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString runs;           // "" nothing, the item form's mode, or the notice shown
+        double quantitySeen;    // the row's quantity when the handler ran (or afterwards); a new one is unlimited
+        const char* focusAfter; // focused column afterwards (null: not checked)
+    };
+    alter(112, [&](Form& f) {
+        f.PageControl1->setCurrentWidget(f.TabItens);
+        settle(5);
+        widgets::DBGrid* g = f.cxGrid1DBBandedTableView1;
+        QTableView* view = g->view();
+        db::DataSet* q = f.Q_ItemTabelaPCP();
+        ASSERT_TRUE(f.b_addItem->isEnabled());
+        q->first();
+        const double stored = q->asFloat("quantidade_produzir");
+        const int itens = q->recordCount();
+        const KeyCase cases[] = {
+            {"Insert on the grid", "codigo_produto", nullptr, Qt::Key_Insert, Qt::NoModifier, "new item", 999999999, nullptr},
+            {"Enter on a row", "codigo_produto", nullptr, Qt::Key_Return, Qt::NoModifier, "", stored, "nome_produto"},
+            {"Enter in the quantity editor", "quantidade_produzir", "7", Qt::Key_Return, Qt::NoModifier, "", 7, "turno1"},
+            {"Alt+Enter on a row", "codigo_produto", nullptr, Qt::Key_Return, Qt::AltModifier, "item of the row", stored, nullptr},
+            {"Alt+Enter in the quantity editor", "quantidade_produzir", "9", Qt::Key_Return, Qt::AltModifier, "item of the row", 9, nullptr},
+            {"Ctrl+I on the grid", "codigo_produto", nullptr, Qt::Key_I, Qt::ControlModifier, naoDisponivel, stored, nullptr},
+        };
+        for (const KeyCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            q->first();
+            const QModelIndex cell = g->gridModel()->index(g->gridModel()->rowOfRecord(q->recNo(), true),
+                                                           g->indexOf(g->columnByField(c.field)));
+            QApplication::setActiveWindow(&f); // back from a window the last key opened
+            view->setFocus();
+            view->setCurrentIndex(cell);
+            QWidget* target = view;
+            if (c.typed) {
+                view->edit(cell);
+                auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+                ASSERT_TRUE(editor);
+                editor->setFocus();
+                editor->selectAll();
+                QTest::keyClicks(editor, c.typed);
+                target = editor;
+            }
+            dialogs->shown.clear();
+            QString runs;
+            double quantitySeen = -1;
+            QTimer watch;
+            watch.setInterval(10);
+            QObject::connect(&watch, &QTimer::timeout, [&] {
+                QWidget* w = QApplication::activeModalWidget();
+                if (!w || w == &f || !w->isVisible())
+                    return;
+                watch.stop();
+                const bool itemForm = w == f.F_ProgramacaoOrdemProducaoDetalheItem;
+                runs = !itemForm ? w->objectName()
+                       : q->state() == db::DataSet::State::Insert ? QStringLiteral("new item")
+                                                                    : QStringLiteral("item of the row");
+                quantitySeen = q->asFloat("quantidade_produzir");
+                w->hide(); // left as it came: the opener cancels the row
+            });
+            watch.start();
+            QTest::keyClick(target, c.key, c.modifiers);
+            settle(5);
+            watch.stop();
+            if (runs.isEmpty() && !dialogs->shown.isEmpty())
+                runs = dialogs->shown.last().text;
+            if (quantitySeen < 0)
+                quantitySeen = q->asFloat("quantidade_produzir");
+            EXPECT_EQ(runs, c.runs);
+            EXPECT_DOUBLE_EQ(quantitySeen, c.quantitySeen);
+            EXPECT_FALSE(g->isEditing());
+            if (c.focusAfter)
+                EXPECT_EQ(g->focusedColumn()->fieldName, c.focusAfter);
+            EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
+            if (q->isEditing())
+                q->cancel();
+        }
+        EXPECT_EQ(q->recordCount(), itens) << "nothing was added";
+        leave(f);
+    });
+    EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.item_tabela_pcp where id_tabela_pcp = 112"), "3");
 }

@@ -110,7 +110,7 @@ TEST_F(Listagem, WideColumnsTurnThePageOnceAndTooWideOnesAreLeftOut)
 
     TF_Listagem5 listagem;
     const QRectF footerBefore = listagem.QRLabel6->rect;
-    listagem.CriaRelatorio(&grid);
+    listagem.CriaRelatorio(&grid, TF_Listagem5::GridKind::DataGrid);
     EXPECT_EQ(listagem.orientation, QPageLayout::Landscape);
     EXPECT_DOUBLE_EQ(listagem.QRLabel6->rect.left(), footerBefore.left() + 328) << "moved once";
     QStringList captions;
@@ -134,13 +134,13 @@ TEST_F(Listagem, BandedGridLeavesOutHiddenColumnsAndUnboundGridGivesFrameOnly)
     grid.column(1)->visible = false;
     form.MainTable->open();
     TF_Listagem5 banded;
-    banded.CriaRelatorio(&grid);
+    banded.CriaRelatorio(&grid, TF_Listagem5::GridKind::BandedView);
     EXPECT_EQ(banded.DetailBand1->controls.size(), 2u);
     EXPECT_EQ(banded.orientation, QPageLayout::Portrait);
 
     widgets::DBGrid unbound;
     TF_Listagem5 empty;
-    empty.CriaRelatorio(&unbound);
+    empty.CriaRelatorio(&unbound, TF_Listagem5::GridKind::DataGrid);
     EXPECT_EQ(empty.dataSet, nullptr);
     EXPECT_TRUE(empty.DetailBand1->controls.empty());
     QTemporaryDir dir;
@@ -151,6 +151,38 @@ TEST_F(Listagem, BandedGridLeavesOutHiddenColumnsAndUnboundGridGivesFrameOnly)
     const QString text = pdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Listagem Vazia")));
     EXPECT_TRUE(text.contains(QStringLiteral("Página:")));
+}
+
+TEST_F(Listagem, TableAndBandedViewsRightJustifyTextAndDatesToo)
+{
+    TF_ListaTeste form(QStringLiteral("Alinhamento"),
+                       {QStringLiteral("select f.codigo_familia, f.descricao, current_date as dia, localtimestamp(0) as quando"),
+                        QStringLiteral("  from vardo_pcp.familia f"), QStringLiteral("/* Clausula WHERE */"),
+                        QStringLiteral("/* Clausula ORDER BY */"), QStringLiteral("order by 1")});
+    widgets::DBGrid& grid = *form.cxGrid1;
+    for (const char* f : {"codigo_familia", "descricao", "dia", "quando"})
+        grid.addColumn(QString::fromLatin1(f), QString::fromLatin1(f), 100);
+    form.MainTable->open();
+    using Kind = TF_Listagem5::GridKind;
+    const struct {
+        Kind kind;
+        QList<Qt::Alignment> alignments; // number, text, date, date and time
+    } cases[] = {
+        {Kind::DataGrid, {Qt::AlignRight, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft}},
+        {Kind::TableView, {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}},
+        {Kind::BandedView, {Qt::AlignRight, Qt::AlignRight, Qt::AlignRight, Qt::AlignRight}},
+    };
+    for (const auto& c : cases) {
+        TF_Listagem5 listagem;
+        listagem.CriaRelatorio(&grid, c.kind);
+        QList<Qt::Alignment> headers, texts;
+        for (const auto& h : listagem.ColumnHeaderBand1->controls)
+            headers << h->alignment;
+        for (const auto& t : listagem.DetailBand1->controls)
+            texts << t->alignment;
+        EXPECT_EQ(texts, c.alignments) << int(c.kind);
+        EXPECT_EQ(headers, c.alignments) << int(c.kind);
+    }
 }
 
 TEST_F(Listagem, CompanyLogoIsLoadedOncePerReport)

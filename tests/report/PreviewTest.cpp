@@ -1,4 +1,5 @@
 #include "FormTestSupport.h"
+#include "PdfText.h"
 
 #include "db/DataSet.h"
 #include "framework/TF_Preview.h"
@@ -10,11 +11,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 using Preview = FormTest;
@@ -103,4 +106,31 @@ TEST_F(Preview, PageKeysZoomAndPrinting)
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(report.pagesPrinted(), 3);
     TF_Preview::askPrinter = dialogPrinter;
+}
+
+TEST_F(Preview, SavesTheReportAsPdf)
+{
+    ThreePages report;
+    QTemporaryDir dir;
+    const QString chosen = dir.filePath(QStringLiteral("programacao")); // no extension typed
+    const auto dialogFile = TF_Preview::askSaveFile;
+    TF_Preview::askSaveFile = [&](QWidget*) { return chosen; };
+    whenModal([&](QWidget* w) {
+        auto& p = *qobject_cast<TF_Preview*>(w);
+        settle(50);
+        EXPECT_EQ(p.B_Salva->toolTip(), QStringLiteral("Salvar o relatório em PDF"));
+        p.B_Salva->click();
+        p.B_Sair->click();
+    });
+    TF_Preview preview;
+    preview.Execute(report);
+    TF_Preview::askSaveFile = dialogFile;
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join(QLatin1Char('\n')).toStdString();
+    const QString pdf = chosen + QStringLiteral(".pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(pdfPages(pdf), 3);
+    const QString text = pdfText(pdf);
+    for (const char* expected : {"1", "75", "150", "Página:"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+    EXPECT_LT(text.indexOf(QStringLiteral("149")), text.indexOf(QStringLiteral("150")));
 }

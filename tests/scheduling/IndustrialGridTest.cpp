@@ -7,6 +7,8 @@
 #include "widgets/DateEdit.h"
 
 #include <QTabWidget>
+#include <QTableView>
+#include <QTest>
 
 class IndustrialGridTest : public SchedulingTest {
 protected:
@@ -132,4 +134,32 @@ TEST_F(IndustrialGridTest, ShiftColumnsFollowTheShiftTableAndRowsArePaintedBySta
     screen->resize(1400, 700);
     settle(50);
     savePicture(screen, QStringLiteral("scheduling_industrializados"));
+}
+
+// A new period or base date is read on the next refresh (F9): typing it throws
+// away neither the ticks nor the listing.
+TEST_F(IndustrialGridTest, TypingAPeriodWaitsForTheRefresh)
+{
+    openLine6();
+    tick(601);
+    const QList<qlonglong> listed = listedIds();
+    auto type = [&](widgets::DateEdit* edit, const char* text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        grid->view()->setFocus();
+        settle(5);
+    };
+    type(screen->edtDataInicio, "01012020");
+    type(screen->edtDataFinal, "31122030");
+    EXPECT_EQ(screen->OPsSelecionadas, QList<qlonglong>{601});
+    EXPECT_EQ(listedIds(), listed);
+    EXPECT_EQ(screen->MainTable->param("data_inicio").toDateTime().date(), QDate::currentDate().addDays(-1));
+
+    QTest::keyClick(grid->view(), Qt::Key_F9);
+    settle(5);
+    EXPECT_EQ(screen->MainTable->param("data_inicio").toDateTime().date(), QDate(2020, 1, 1));
+    EXPECT_TRUE(screen->OPsSelecionadas.isEmpty()) << "a refresh starts new lists";
+    EXPECT_GE(listedIds().size(), listed.size());
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
 }

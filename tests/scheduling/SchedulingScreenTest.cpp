@@ -181,6 +181,11 @@ TEST_F(SchedulingTest, LaterOperationsAreInPlaceWithTheirCaptions)
     screen->b_copiar->click();
     ASSERT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(dialogs->shown[0].icon, Dialogs::Icon::Information);
+    // So does the printout, until it comes.
+    ASSERT_TRUE(screen->B_Print->isEnabled());
+    screen->B_Print->click();
+    ASSERT_EQ(dialogs->shown.size(), 2);
+    EXPECT_EQ(dialogs->shown[1].text, dialogs->shown[0].text) << "and no listing preview";
 }
 
 TEST_F(SchedulingTest, NewMotherOrderIsStoredOnTheLineAndListedFirst)
