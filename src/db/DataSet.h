@@ -39,6 +39,11 @@ public:
     void setParam(const QString& name, const QVariant& v) { params[name] = v; }
     QVariant param(const QString& name) const { return params.value(name); }
 
+    // Opened (and written back) through the session's prepared statements, see
+    // Database::execPrepared; false keeps a statement whose best plan depends on
+    // each run's values planned afresh every time.
+    bool prepared = true;
+
     bool cachedUpdates = false;
     UpdateSql* updateObject = nullptr;
 
