@@ -82,7 +82,7 @@ void DataSet::open()
     if (!db_)
         throw AppError(tr("Consulta sem banco de dados."));
     fire(BeforeOpen);
-    Result res = prepared ? db_->execPrepared(sql, params) : db_->exec(sql, params);
+    Result res = db_->execPrepared(sql, params, plan);
     result_ = res;
     buildFields();
     rows_.clear();
@@ -644,8 +644,7 @@ void DataSet::applyRow(const Row& r)
     }
     if (stmt->join(QString()).trimmed().isEmpty())
         return;
-    const Params values = rowParams(rowValues(r), rowOld(r));
-    const Result res = prepared ? db_->execPrepared(*stmt, values) : db_->exec(*stmt, values);
+    const Result res = db_->execPrepared(*stmt, rowParams(rowValues(r), rowOld(r)), plan);
     // Another session removed the row we are changing: do not report success.
     if (r.status == RowStatus::Modified && res.affectedRows() == 0)
         throw DbError(tr("O registro foi alterado ou excluído por outro usuário."), QStringLiteral("40001"));

@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Field.h"
 #include "db/Params.h"
+#include "db/Plan.h"
 #include "db/Result.h"
 #include "db/UpdateSql.h"
 
@@ -39,10 +40,9 @@ public:
     void setParam(const QString& name, const QVariant& v) { params[name] = v; }
     QVariant param(const QString& name) const { return params.value(name); }
 
-    // Opened (and written back) through the session's prepared statements, see
-    // Database::execPrepared; false keeps a statement whose best plan depends on
-    // each run's values planned afresh every time.
-    bool prepared = true;
+    // How the statement (and the update statements) are planned: prepared once per
+    // session by default, see Database::execPrepared.
+    Plan plan = Plan::Auto;
 
     bool cachedUpdates = false;
     UpdateSql* updateObject = nullptr;

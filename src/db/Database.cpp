@@ -263,6 +263,27 @@ PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const B
     return PQexecPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(), b.formats.data(), 0);
 }
 
+// plan_cache_mode is a setting of the whole session: it is switched to the generic
+// plan for this run only and put back, so the session's other statements (the
+// host's too, on an adopted connection) keep theirs. Inside a transaction that
+// fails, its rollback puts the setting back.
+PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b, Plan plan)
+{
+    if (plan != Plan::Generic)
+        return runPrepared(c, entry, b);
+    PGresult* set = PQexec(c, "with previous as materialized (select current_setting('plan_cache_mode') as mode)"
+                              " select mode, set_config('plan_cache_mode', 'force_generic_plan', false) from previous");
+    const bool switched = PQresultStatus(set) == PGRES_TUPLES_OK && qstrcmp(PQgetvalue(set, 0, 0), "force_generic_plan") != 0;
+    const QByteArray previous = switched ? QByteArray(PQgetvalue(set, 0, 0)) : QByteArray();
+    PQclear(set);
+    PGresult* res = runPrepared(c, entry, b);
+    if (switched) {
+        const char* value = previous.constData();
+        PQclear(PQexecParams(c, "select set_config('plan_cache_mode', $1, false)", 1, nullptr, &value, nullptr, nullptr, 0));
+    }
+    return res;
+}
+
 // Statements dropped from the cache leave the server only outside a transaction:
 // a DEALLOCATE that failed inside one would doom it.
 void Database::releaseStatements(PGconn* c)
@@ -271,11 +292,11 @@ void Database::releaseStatements(PGconn* c)
         PQclear(PQexec(c, "DEALLOCATE " + name));
 }
 
-Result Database::execPrepared(const QString& sql, const Params& params)
+Result Database::execPrepared(const QString& sql, const Params& params, Plan plan)
 {
     PGconn* c = handle();
     const Bound b = bind(sql, params);
-    if (!preparable(b.text))
+    if (plan == Plan::PerRun || !preparable(b.text))
         return checked(runUnnamed(c, b));
     statements_.follow(c, PQbackendPID(c));
     const bool idle = PQtransactionStatus(c) == PQTRANS_IDLE;
@@ -287,7 +308,7 @@ Result Database::execPrepared(const QString& sql, const Params& params)
         statements_.add(key);
         return checked(runUnnamed(c, b));
     }
-    PGresult* res = runPrepared(c, *entry, b);
+    PGresult* res = runPrepared(c, *entry, b, plan);
     const QByteArray state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
     // 26000: the session lost the statement (DEALLOCATE or DISCARD by its owner);
     // 0A000: a table under it changed the result's columns. Outside a transaction the
@@ -300,15 +321,15 @@ Result Database::execPrepared(const QString& sql, const Params& params)
         if (idle) {
             PQclear(res);
             releaseStatements(c);
-            res = runPrepared(c, statements_.add(key), b);
+            res = runPrepared(c, statements_.add(key), b, plan);
         }
     }
     return checked(res);
 }
 
-Result Database::execPrepared(const QStringList& sqlLines, const Params& params)
+Result Database::execPrepared(const QStringList& sqlLines, const Params& params, Plan plan)
 {
-    return execPrepared(sqlLines.join(u'\n'), params);
+    return execPrepared(sqlLines.join(u'\n'), params, plan);
 }
 
 bool Database::inTransaction() const

@@ -1,5 +1,6 @@
 #pragma once
 #include "db/Params.h"
+#include "db/Plan.h"
 #include "db/Result.h"
 #include "db/StatementCache.h"
 
@@ -44,8 +45,8 @@ public:
     // run on, the statement is prepared once on this session and executed by name.
     // A statement the server invalidated is prepared again and retried when no
     // transaction is open; inside one the error is raised (the transaction is lost).
-    Result execPrepared(const QString& sql, const Params& params = {});
-    Result execPrepared(const QStringList& sqlLines, const Params& params = {});
+    Result execPrepared(const QString& sql, const Params& params = {}, Plan plan = Plan::Auto);
+    Result execPrepared(const QStringList& sqlLines, const Params& params = {}, Plan plan = Plan::Auto);
 
     // Prefer db::Transaction, which also rolls back on every way out of a scope.
     void startTransaction();
@@ -79,6 +80,7 @@ private:
     Result checked(PGresult* res);
     PGresult* runUnnamed(PGconn* c, const Bound& bound);
     PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound);
+    PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound, Plan plan);
     void releaseStatements(PGconn* c);
     void forgetStatements() { statements_.clear(); }
     [[noreturn]] void throwError(PGresult* res);

@@ -151,10 +151,20 @@ QStringList listagem()
                   left join lateral (select (case l.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos'
                                                   when 'T' then 'Tendal' when 'E' then 'Embutidos'
                                                   when 'I' then 'Industrializado' end)::varchar texto) dtp on true
-                  left join lateral (select substr(pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp), 1, 30)::varchar
-                                              d_situacao_tabela_pcp,
-                                            substr(pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp), 1, 1)::varchar
-                                              situacao_historico) h on true
+                  left join lateral (select coalesce((array_agg(hh.situacao order by hh.id_historico_horas_tabela_pcp desc)
+                                                        filter (where hh.data_fim is null))[1],
+                                                     case when count(*) > 0 then 'P' end)::varchar situacao
+                                       from vardo_pcp.historico_horas_tabela_pcp hh
+                                      where hh.id_tabela_pcp = t.id_tabela_pcp) hs on true
+                  left join lateral (select substr(case when t.situacao = 'X' then 'Cancelada'
+                                                        when t.situacao = 'W' then 'Aguardando Aprovação'
+                                                        when t.data_fechamento is not null then 'Fechada'
+                                                        when t.data_encerramento is not null or t.situacao = 'C' then 'Encerrada'
+                                                        when hs.situacao in ('A', 'E', 'S') then 'Iniciada'
+                                                        when t.situacao = 'P' then 'Pausada'
+                                                        when hs.situacao = 'P' then 'Finalizada'
+                                                        else 'Programada' end, 1, 30)::varchar d_situacao_tabela_pcp,
+                                            substr(hs.situacao, 1, 1)::varchar situacao_historico) h on true
                   left join lateral (select exists (select 1 from vardo_pcp.item_tabela_pcp_insumo ii
                                                      where ii.id_tabela_pcp = t.id_tabela_pcp) possui) ins on true
                 union all

@@ -54,13 +54,36 @@ TEST_F(PreparedStatementTest, RepeatedOpensRunThePreparedStatement)
     EXPECT_EQ(preparedRuns(conn, "repetida"), 3);
 
     db::DataSet unprepared(&d);
-    unprepared.prepared = false;
+    unprepared.plan = db::Plan::PerRun;
     unprepared.setSql("select /*sempreparo*/ 1");
     for (int i = 0; i < 3; ++i) {
         unprepared.open();
         unprepared.close();
     }
     EXPECT_EQ(preparedRuns(conn, "sempreparo"), -1);
+}
+
+TEST_F(PreparedStatementTest, GenericPlanForOneStatementLeavesTheSessionSettingAlone)
+{
+    // The host's own choice for its session.
+    PQclear(PQexec(conn, "set plan_cache_mode = force_custom_plan"));
+    Database d;
+    d.adopt(conn);
+    db::DataSet ds(&d);
+    ds.plan = db::Plan::Generic;
+    ds.setSql("select /*generica*/ count(*) as n from vardo_pcp.tabela_pcp where id_linha_producao = :linha");
+    for (int i = 0; i < 4; ++i) {
+        ds.setParam("linha", i);
+        ds.open();
+        ds.close();
+    }
+    PGresult* r = PQexec(conn, "select generic_plans, custom_plans, current_setting('plan_cache_mode')"
+                               " from pg_prepared_statements where statement like '%generica%'");
+    ASSERT_EQ(PQntuples(r), 1);
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "3");
+    EXPECT_STREQ(PQgetvalue(r, 0, 1), "0");
+    EXPECT_STREQ(PQgetvalue(r, 0, 2), "force_custom_plan");
+    PQclear(r);
 }
 
 TEST_F(PreparedStatementTest, NullAndTypedValuesAndMissingNames)
