@@ -250,38 +250,78 @@ Result Database::exec(const QStringList& sqlLines, const Params& params)
     return exec(sqlLines.join(u'\n'), params);
 }
 
+namespace {
+
+// Prepares the entry's statement when it is not yet; returns the failure, or null.
+PGresult* prepare(PGconn* c, StatementCache::Entry& entry, const QByteArray& text, int count, const Oid* types)
+{
+    if (entry.prepared)
+        return nullptr;
+    PGresult* prep = PQprepare(c, entry.name.constData(), text.constData(), count, types);
+    if (!prep || PQresultStatus(prep) != PGRES_COMMAND_OK)
+        return prep ? prep : PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR);
+    PQclear(prep);
+    entry.prepared = true;
+    return nullptr;
+}
+
+} // namespace
+
 PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b)
 {
-    if (!entry.prepared) {
-        PGresult* prep = PQprepare(c, entry.name.constData(), b.text.constData(), b.count(), b.types.data());
-        if (!prep || PQresultStatus(prep) != PGRES_COMMAND_OK)
-            return prep;
-        PQclear(prep);
-        entry.prepared = true;
-    }
+    if (PGresult* failed = prepare(c, entry, b.text, b.count(), b.types.data()))
+        return failed;
     const auto ptrs = b.pointers();
     return PQexecPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(), b.formats.data(), 0);
 }
 
 // plan_cache_mode is a setting of the whole session: it is switched to the generic
 // plan for this run only and put back, so the session's other statements (the
-// host's too, on an adopted connection) keep theirs. Inside a transaction that
-// fails, its rollback puts the setting back.
+// host's too, on an adopted connection) keep theirs. The three go in one pipeline,
+// one round trip like a plain run; when the run fails, the pipeline's implicit
+// transaction, or the open transaction's rollback, puts the setting back.
 PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b, Plan plan)
 {
     if (plan != Plan::Generic)
         return runPrepared(c, entry, b);
-    PGresult* set = PQexec(c, "with previous as materialized (select current_setting('plan_cache_mode') as mode)"
-                              " select mode, set_config('plan_cache_mode', 'force_generic_plan', false) from previous");
-    const bool switched = PQresultStatus(set) == PGRES_TUPLES_OK && qstrcmp(PQgetvalue(set, 0, 0), "force_generic_plan") != 0;
-    const QByteArray previous = switched ? QByteArray(PQgetvalue(set, 0, 0)) : QByteArray();
-    PQclear(set);
-    PGresult* res = runPrepared(c, entry, b);
-    if (switched) {
-        const char* value = previous.constData();
-        PQclear(PQexecParams(c, "select set_config('plan_cache_mode', $1, false)", 1, nullptr, &value, nullptr, nullptr, 0));
+    if (PGresult* failed = prepare(c, entry, b.text, b.count(), b.types.data()))
+        return failed;
+    static const char* const toGeneric =
+        "with previous as materialized"
+        " (select set_config('pcp.plan_cache_mode', current_setting('plan_cache_mode'), false))"
+        " select set_config('plan_cache_mode', 'force_generic_plan', false) from previous";
+    static const char* const back = "select set_config('plan_cache_mode', current_setting('pcp.plan_cache_mode'), false)";
+    if (!PQenterPipelineMode(c))
+        return runPrepared(c, entry, b);
+    const auto ptrs = b.pointers();
+    const bool sent = PQsendQueryParams(c, toGeneric, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                      && PQsendQueryPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(),
+                                             b.formats.data(), 0)
+                      && PQsendQueryParams(c, back, 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(c);
+    // Results of the three queries, each closed by a null, then the sync; the
+    // statement's own is the second. A failure before it (the switch) is the run's.
+    PGresult* result = nullptr;
+    int query = 0;
+    while (sent && PQstatus(c) == CONNECTION_OK) {
+        PGresult* r = PQgetResult(c);
+        if (!r) {
+            if (++query > 3)
+                break;
+            continue;
+        }
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        const bool failedSwitch = query == 0 && st == PGRES_FATAL_ERROR;
+        if (!result && (query == 1 || failedSwitch) && st != PGRES_PIPELINE_ABORTED)
+            result = r;
+        else
+            PQclear(r);
     }
-    return res;
+    PQexitPipelineMode(c);
+    return result;
 }
 
 // Statements dropped from the cache leave the server only outside a transaction:
