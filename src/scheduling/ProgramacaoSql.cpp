@@ -44,7 +44,9 @@ QStringList funcionario()
 // through the index of its own filter (line and date, which holds the origin
 // too, or line and situation for generic orders), and the rows are read once
 // by primary key: a narrow union keeps the plan small and lets the index answer
-// alone. Mother orders are the third row set.
+// alone. One line and every line (0) are separate branches, so that the plan made
+// once for the prepared statement still reads one line through its index. Mother
+// orders are the third row set.
 // Shifts and the outside contractor are the stored values in both sets: the
 // update statement writes them back, so a constant here would wipe them.
 QStringList listagem()
@@ -121,26 +123,50 @@ QStringList listagem()
                   from (select t1.id_tabela_pcp, 1 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'G' and t1.origem <> 'I' and t1.situacao = :situacao and t1.data_programacao is null
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 1 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'G' and t1.origem <> 'I' and t1.situacao = :situacao and t1.data_programacao is null
+                           and :id_linha_producao = 0
                         union all
                         select t1.id_tabela_pcp, 1 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'P' and t1.origem <> 'I'
                            and t1.data_programacao >= (:data_base::date - interval '1 month')
                            and t1.data_programacao < (:data_base::date + interval '1 month' + interval '1 day')
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 1 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'P' and t1.origem <> 'I'
+                           and t1.data_programacao >= (:data_base::date - interval '1 month')
+                           and t1.data_programacao < (:data_base::date + interval '1 month' + interval '1 day')
+                           and :id_linha_producao = 0
                         union all
                         select t1.id_tabela_pcp, 2 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'G' and t1.origem = 'I' and t1.situacao = :situacao and t1.data_programacao is null
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 2 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'G' and t1.origem = 'I' and t1.situacao = :situacao and t1.data_programacao is null
+                           and :id_linha_producao = 0
                         union all
                         select t1.id_tabela_pcp, 2 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'P' and t1.origem = 'I'
                            and t1.data_programacao >= :data_inicio::date
                            and t1.data_programacao < (:data_final::date + 1)
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)) k
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 2 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'P' and t1.origem = 'I'
+                           and t1.data_programacao >= :data_inicio::date
+                           and t1.data_programacao < (:data_final::date + 1)
+                           and :id_linha_producao = 0) k
                   join vardo_pcp.tabela_pcp t on t.id_tabela_pcp = k.id_tabela_pcp
                   left join vardo_ven.ordem_venda c on c.id_ordem_venda = t.id_ordem_venda
                   left join vardo_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
