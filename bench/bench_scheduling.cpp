@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
@@ -34,31 +36,68 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// Runs a statement with named parameters by libpq alone.
-PGresult* rawExec(PGconn* conn, const QString& sql, const db::Params& params)
-{
-    const db::ParsedSql parsed = db::parseNamedParams(sql);
+// A statement with named parameters bound for libpq.
+struct RawStatement {
+    QByteArray text;
     std::vector<db::PgParam> values;
-    for (const QString& name : parsed.names)
-        values.push_back(db::toPgParam(params.value(name)));
     std::vector<const char*> ptrs;
     std::vector<Oid> types;
     std::vector<int> lengths, formats;
-    for (const db::PgParam& p : values) {
-        ptrs.push_back(p.isNull ? nullptr : p.data.constData());
-        types.push_back(p.oid);
-        lengths.push_back(int(p.data.size()));
-        formats.push_back(p.binary ? 1 : 0);
+
+    RawStatement(const QString& sql, const db::Params& params)
+    {
+        const db::ParsedSql parsed = db::parseNamedParams(sql);
+        text = parsed.sql.toUtf8();
+        for (const QString& name : parsed.names)
+            values.push_back(db::toPgParam(params.value(name)));
+        for (const db::PgParam& p : values) {
+            ptrs.push_back(p.isNull ? nullptr : p.data.constData());
+            types.push_back(p.oid);
+            lengths.push_back(int(p.data.size()));
+            formats.push_back(p.binary ? 1 : 0);
+        }
     }
-    const QByteArray text = parsed.sql.toUtf8();
-    return PQexecParams(conn, text.constData(), int(values.size()), types.data(), ptrs.data(), lengths.data(),
-                        formats.data(), 0);
+    QByteArray key() const
+    {
+        return text + '\0' + QByteArray(reinterpret_cast<const char*>(types.data()), int(types.size() * sizeof(Oid)));
+    }
+};
+
+// Runs a statement with named parameters by libpq alone, planned on every run.
+PGresult* rawExec(PGconn* conn, const QString& sql, const db::Params& params)
+{
+    const RawStatement st(sql, params);
+    return PQexecParams(conn, st.text.constData(), int(st.values.size()), st.types.data(), st.ptrs.data(),
+                        st.lengths.data(), st.formats.data(), 0);
+}
+
+// Names of the statements prepared on the raw session, by text and types.
+QHash<QByteArray, QByteArray> rawPrepared;
+
+// Runs a statement by libpq alone, prepared once on the session and executed by name.
+PGresult* rawExecPrepared(PGconn* conn, const QString& sql, const db::Params& params)
+{
+    const RawStatement st(sql, params);
+    QByteArray& name = rawPrepared[st.key()];
+    if (name.isEmpty()) {
+        name = "raw_" + QByteArray::number(rawPrepared.size());
+        PGresult* r = PQprepare(conn, name.constData(), st.text.constData(), int(st.values.size()), st.types.data());
+        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
+            std::fprintf(stderr, "bench_scheduling: %s\n", PQresultErrorMessage(r));
+            std::exit(1);
+        }
+        PQclear(r);
+    }
+    return PQexecPrepared(conn, name.constData(), int(st.values.size()), st.ptrs.data(), st.lengths.data(),
+                          st.formats.data(), 0);
 }
 
 // A statement as a data set ran it: its text and parameter values.
 struct Statement {
     QString sql;
     db::Params params;
+    QString name; // the data set's object name
+    db::Plan plan = db::Plan::Auto;
 };
 using Statements = std::vector<Statement>;
 
@@ -66,17 +105,39 @@ Statements statementsOf(const std::vector<const db::DataSet*>& dataSets)
 {
     Statements all;
     for (const db::DataSet* ds : dataSets)
-        all.push_back({ds->sql.join(u'\n'), ds->params});
+        all.push_back({ds->sql.join(u'\n'), ds->params, ds->objectName(), ds->plan});
     return all;
 }
 
-// Runs the statements by libpq alone, each fully fetched; returns the time in ms.
-double rawMs(PGconn* conn, const Statements& statements)
+// How the raw session runs a statement: planned on every run, or prepared once
+// (the server then chooses between custom and generic plans by itself, or is
+// told which one to use).
+enum class Raw { Unprepared, Prepared, Generic, Custom };
+
+void setPlanMode(PGconn* conn, Raw how)
 {
-    QElapsedTimer t;
-    t.start();
+    const char* mode = how == Raw::Generic ? "force_generic_plan" : how == Raw::Custom ? "force_custom_plan" : "auto";
+    PQclear(PQexec(conn, (QByteArray("set plan_cache_mode = ") + mode).constData()));
+}
+
+// Runs the statements by libpq alone, each fully fetched; returns the time in ms.
+double rawMs(PGconn* conn, const Statements& statements, Raw how = Raw::Unprepared)
+{
+    double ms = 0;
     for (const Statement& st : statements) {
-        PGresult* r = rawExec(conn, st.sql, st.params);
+        // Prepared as the data set asked for: its plan, or no preparing at all. The
+        // session setting is switched outside the timed run: a program of its own would
+        // set it once.
+        Raw mode = how;
+        if (how == Raw::Prepared && st.plan == db::Plan::Generic)
+            mode = Raw::Generic;
+        if (how == Raw::Prepared && st.plan == db::Plan::PerRun)
+            mode = Raw::Unprepared;
+        if (mode == Raw::Generic || mode == Raw::Custom)
+            setPlanMode(conn, mode);
+        QElapsedTimer t;
+        t.start();
+        PGresult* r = mode == Raw::Unprepared ? rawExec(conn, st.sql, st.params) : rawExecPrepared(conn, st.sql, st.params);
         if (PQresultStatus(r) != PGRES_TUPLES_OK) {
             std::fprintf(stderr, "bench_scheduling: %s\n", PQresultErrorMessage(r));
             std::exit(1);
@@ -88,39 +149,76 @@ double rawMs(PGconn* conn, const Statements& statements)
                 bytes += PQgetlength(r, row, col) + std::strlen(PQgetvalue(r, row, col));
         PQclear(r);
         (void)bytes;
+        ms += t.nsecsElapsed() / 1e6;
+        if (mode == Raw::Generic || mode == Raw::Custom)
+            setPlanMode(conn, Raw::Prepared);
     }
-    return t.nsecsElapsed() / 1e6;
+    return ms;
 }
 
-void explain(PGconn* conn, const char* name, const db::DataSet& listing)
+void printPlan(PGresult* r)
 {
-    if (!explainOut)
-        return;
-    PGresult* r = rawExec(conn, QStringLiteral("explain (analyze, buffers) ") + listing.sql.join(u'\n'), listing.params);
-    std::fprintf(explainOut, "== %s (%d rows; parameters:", name, listing.recordCount());
-    for (const db::Params::Param& p : listing.params.items())
-        std::fprintf(explainOut, " %s=%s", qPrintable(p.name), qPrintable(p.value.toString()));
-    std::fprintf(explainOut, ")\n");
     for (int row = 0; row < PQntuples(r); ++row)
         std::fprintf(explainOut, "%s\n", PQgetvalue(r, row, 0));
     if (PQresultStatus(r) != PGRES_TUPLES_OK)
         std::fprintf(explainOut, "%s\n", PQresultErrorMessage(r));
-    std::fprintf(explainOut, "\n");
     PQclear(r);
 }
 
+// The plans of a statement: planned for its values (as an unprepared run gets
+// it) and the generic plan of the prepared statement.
+void explain(PGconn* conn, const char* name, const QString& sql, const db::Params& params, int rows)
+{
+    if (!explainOut)
+        return;
+    std::fprintf(explainOut, "== %s (%d rows; parameters:", name, rows);
+    for (const db::Params::Param& p : params.items())
+        std::fprintf(explainOut, " %s=%s", qPrintable(p.name), qPrintable(p.value.toString()));
+    std::fprintf(explainOut, ")\n-- custom plan\n");
+    printPlan(rawExec(conn, QStringLiteral("explain (analyze, buffers) ") + sql, params));
+
+    const RawStatement st(sql, params);
+    static int serial = 0;
+    const QByteArray statement = "explain_" + QByteArray::number(++serial);
+    PQclear(PQprepare(conn, statement.constData(), st.text.constData(), int(st.values.size()), st.types.data()));
+    QByteArrayList args;
+    for (const db::PgParam& p : st.values) {
+        if (p.isNull) {
+            args << "null";
+            continue;
+        }
+        char* literal = PQescapeLiteral(conn, p.data.constData(), p.data.size());
+        args << literal;
+        PQfreemem(literal);
+    }
+    setPlanMode(conn, Raw::Generic);
+    std::fprintf(explainOut, "-- generic plan (prepared)\n");
+    printPlan(PQexec(conn, "explain (analyze, buffers) execute " + statement + "(" + args.join(", ") + ")"));
+    setPlanMode(conn, Raw::Prepared);
+    PQclear(PQexec(conn, "deallocate " + statement));
+    std::fprintf(explainOut, "\n");
+}
+
+void explain(PGconn* conn, const char* name, const db::DataSet& listing)
+{
+    explain(conn, name, listing.sql.join(u'\n'), listing.params, listing.recordCount());
+}
+
 // One figure: a user action on the screen beside the statements it ran, run
-// by libpq alone with the same parameters. The module's time is the action
+// by libpq alone with the same parameters, planned on every run (raw) and
+// prepared once on the session (prepared). The module's time is the action
 // itself (listing opened, models and planner filled); the time until the
 // window has also repainted is printed as NAME_painted. `before` puts the
 // screen back where the action starts from. Module and raw runs alternate, so
-// both meet the same load on the machine, and the best of the repeats is kept:
-// the cost of the work itself, not of the neighbours.
+// all meet the same load on the machine, and the best of the repeats is kept:
+// the cost of the work itself, not of the neighbours. The prepared statement's
+// runs with a forced generic and a forced custom plan show which plan suits it.
 // `statements` gives the statements the action ran, asked once it has run.
-void figure(const char* name, const std::function<void()>& before, const std::function<void()>& action, PGconn* raw,
-            const std::function<Statements()>& statements)
+// Returns the module's time.
+double figure(const char* name, const std::function<void()>& before, const std::function<void()>& action, PGconn* raw,
+              const std::function<Statements()>& statements)
 {
-    std::vector<double> module, painted, direct;
+    std::vector<double> module, painted, direct, prepared, generic, custom;
     for (int i = 0; i < repeats; ++i) {
         before();
         QApplication::processEvents();
@@ -135,15 +233,21 @@ void figure(const char* name, const std::function<void()>& before, const std::fu
         QApplication::processEvents();
         painted.push_back(t.nsecsElapsed() / 1e6);
         direct.push_back(rawMs(raw, statements()));
+        prepared.push_back(rawMs(raw, statements(), Raw::Prepared));
+        generic.push_back(rawMs(raw, statements(), Raw::Generic));
+        custom.push_back(rawMs(raw, statements(), Raw::Custom));
     }
-    const double m = *std::min_element(module.begin(), module.end());
-    const double p = *std::min_element(painted.begin(), painted.end());
-    const double r = *std::min_element(direct.begin(), direct.end());
-    std::printf("figure %s module_ms=%.2f raw_ms=%.2f painted_ms=%.2f (medians %.2f %.2f %.2f)\n", name, m, r, p,
-                median(module), median(direct), median(painted));
-    std::printf("ratio %s %.3f\n", name, r > 0 ? m / r : 0);
-    std::printf("ratio %s_painted %.3f\n", name, r > 0 ? p / r : 0);
+    const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    const double m = best(module), p = best(painted), r = best(direct), pr = best(prepared);
+    std::printf("figure %s module_ms=%.2f raw_ms=%.2f prepared_ms=%.2f painted_ms=%.2f"
+                " (medians %.2f %.2f %.2f %.2f)\n",
+                name, m, r, pr, p, median(module), median(direct), median(prepared), median(painted));
+    std::printf("plans %s generic_ms=%.2f custom_ms=%.2f\n", name, best(generic), best(custom));
+    std::printf("ratio %s_vs_raw %.3f\n", name, r > 0 ? m / r : 0);
+    std::printf("ratio %s_vs_prepared %.3f\n", name, pr > 0 ? m / pr : 0);
+    std::printf("ratio %s_painted %.3f\n", name, pr > 0 ? p / pr : 0);
     std::fflush(stdout);
+    return m;
 }
 
 qlonglong busiestLine(db::Database& d, const QString& processType)
@@ -156,6 +260,63 @@ qlonglong busiestLine(db::Database& d, const QString& processType)
                   {{"tipo", processType}})
         .value(0, 0)
         .toLongLong();
+}
+
+// Each statement's best time with a forced generic and a forced custom plan: a
+// statement whose generic plan is clearly slower should stay unprepared.
+void comparePlans(const char* figureName, PGconn* raw, const Statements& statements)
+{
+    for (const Statement& st : statements) {
+        std::vector<double> generic, custom;
+        for (int i = 0; i < repeats; ++i) {
+            generic.push_back(rawMs(raw, {st}, Raw::Generic));
+            custom.push_back(rawMs(raw, {st}, Raw::Custom));
+        }
+        const double g = *std::min_element(generic.begin(), generic.end());
+        const double c = *std::min_element(custom.begin(), custom.end());
+        std::printf("plans %s/%s generic_ms=%.3f custom_ms=%.3f%s\n", figureName,
+                    qPrintable(st.name.isEmpty() ? QStringLiteral("?") : st.name), g, c,
+                    g > 1.2 * c && g - c > 0.2 ? " generic_slower" : "");
+    }
+}
+
+// Whether two statements give the same columns and the same texts in the same order.
+bool sameRows(PGconn* conn, const Statement& a, const Statement& b)
+{
+    PGresult* x = rawExec(conn, a.sql, a.params);
+    PGresult* y = rawExec(conn, b.sql, b.params);
+    bool same = PQresultStatus(x) == PGRES_TUPLES_OK && PQresultStatus(y) == PGRES_TUPLES_OK
+                && PQntuples(x) == PQntuples(y) && PQnfields(x) == PQnfields(y);
+    for (int c = 0; same && c < PQnfields(x); ++c)
+        same = std::strcmp(PQfname(x, c), PQfname(y, c)) == 0 && PQftype(x, c) == PQftype(y, c);
+    for (int r = 0; same && r < PQntuples(x); ++r)
+        for (int c = 0; same && c < PQnfields(x); ++c)
+            same = PQgetisnull(x, r, c) == PQgetisnull(y, r, c) && std::strcmp(PQgetvalue(x, r, c), PQgetvalue(y, r, c)) == 0;
+    PQclear(x);
+    PQclear(y);
+    return same;
+}
+
+// The line with the most active programmings without a date.
+qlonglong busiestGenericLine(db::Database& d)
+{
+    return d.exec("select t.id_linha_producao from vardo_pcp.tabela_pcp t"
+                  " where t.data_programacao is null and t.situacao = 'A' and t.id_linha_producao is not null"
+                  " group by 1 order by count(*) desc, 1 limit 1")
+        .value(0, 0)
+        .toLongLong();
+}
+
+// The listing's statement as it was before this module read the history state
+// and totals in one pass, kept as the reference the new one is measured against.
+QString referenceListing()
+{
+    QFile file(QStringLiteral(LISTAGEM_ANTERIOR_SQL));
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "bench_scheduling: %s\n", qPrintable(file.errorString()));
+        std::exit(1);
+    }
+    return QString::fromUtf8(file.readAll());
 }
 
 void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -261,7 +422,7 @@ int main(int argc, char** argv)
                     formStatements.clear();
                     for (const db::DataSet* ds : form->findChildren<db::DataSet*>())
                         if (ds->active())
-                            formStatements.push_back({ds->sql.join(u'\n'), ds->params});
+                            formStatements.push_back({ds->sql.join(u'\n'), ds->params, ds->objectName(), ds->plan});
                     form->hide();
                 });
                 form->AlteraRegistro(screen->MainTable);
@@ -270,15 +431,39 @@ int main(int argc, char** argv)
             figure("open_detail_200_items", [] {}, openForm, raw, [&] { return formStatements; });
             std::printf("detail_statements %d detail_items %d\n", int(formStatements.size()),
                         form->qItemTabelaPCP->recordCount());
+            comparePlans("open_detail_200_items", raw, formStatements);
         }
     }
 
-    // The generic view (programmings without a date): its plan only.
-    if (screen->PageControl1->isTabVisible(screen->PageControl1->indexOf(screen->TabGenerica))) {
+    // Opening a line on the Genéricas tab, the view a planner sees first where
+    // generic orders are used: the line's active programmings without a date.
+    const int genericTab = screen->PageControl1->indexOf(screen->TabGenerica);
+    if (screen->PageControl1->isTabVisible(genericTab)) {
+        const qlonglong generic = busiestGenericLine(d);
+        const qlonglong other = generic == deboning ? offal : deboning;
+        screen->selecionaLinha(generic);
         screen->PageControl1->setCurrentWidget(screen->TabGenerica);
         QApplication::processEvents();
+        const double newMs = figure("open_generica", line(other), line(generic), raw, listingStatement);
         std::printf("rows_generica %d\n", listing.recordCount());
-        explain(raw, "view_generica", listing);
+        explain(raw, "open_generica", listing);
+
+        // The same view through the statement as it was before the history state
+        // and the totals were read in one pass: same parameters, same rows.
+        const Statements old{{referenceListing(), listing.params, QStringLiteral("old"), db::Plan::Auto}};
+        std::vector<double> oldRaw, oldPrepared;
+        for (int i = 0; i < repeats; ++i) {
+            rawMs(raw, old);
+            oldRaw.push_back(rawMs(raw, old));
+            oldPrepared.push_back(rawMs(raw, old, Raw::Prepared));
+        }
+        const double oldMs = *std::min_element(oldRaw.begin(), oldRaw.end());
+        std::printf("figure open_generica_old_statement raw_ms=%.2f prepared_ms=%.2f\n", oldMs,
+                    *std::min_element(oldPrepared.begin(), oldPrepared.end()));
+        std::printf("ratio open_generica_old_vs_new %.3f\n", newMs > 0 ? oldMs / newMs : 0);
+        std::printf("same_rows open_generica_old_vs_new %s\n",
+                    sameRows(raw, old.front(), listingStatement().front()) ? "yes" : "NO");
+        explain(raw, "open_generica_old_statement", old.front().sql, old.front().params, listing.recordCount());
     }
 
     delete screen;

@@ -78,7 +78,7 @@ void DataSet::open()
     if (!db_)
         throw AppError(tr("Consulta sem banco de dados."));
     fire(BeforeOpen);
-    Result res = db_->exec(sql, params);
+    Result res = db_->execPrepared(sql, params, plan);
     notifyReset(&DataSet::aboutToReset);
     result_ = res;
     buildFields();
@@ -645,7 +645,7 @@ void DataSet::applyRow(const Row& r)
     }
     if (stmt->join(QString()).trimmed().isEmpty())
         return;
-    const Result res = db_->exec(*stmt, rowParams(rowValues(r), rowOld(r)));
+    const Result res = db_->execPrepared(*stmt, rowParams(rowValues(r), rowOld(r)), plan);
     // Another session removed the row we are changing: do not report success.
     if (r.status == RowStatus::Modified && res.affectedRows() == 0)
         throw DbError(tr("O registro foi alterado ou excluído por outro usuário."), QStringLiteral("40001"));

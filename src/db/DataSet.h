@@ -1,6 +1,7 @@
 #pragma once
 #include "db/Field.h"
 #include "db/Params.h"
+#include "db/Plan.h"
 #include "db/Result.h"
 #include "db/UpdateSql.h"
 
@@ -38,6 +39,10 @@ public:
     void setSql(const QString& text) { sql = text.split(u'\n'); }
     void setParam(const QString& name, const QVariant& v) { params[name] = v; }
     QVariant param(const QString& name) const { return params.value(name); }
+
+    // How the statement (and the update statements) are planned: prepared once per
+    // session by default, see Database::execPrepared.
+    Plan plan = Plan::Auto;
 
     bool cachedUpdates = false;
     UpdateSql* updateObject = nullptr;

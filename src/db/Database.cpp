@@ -6,6 +6,7 @@
 #include "db/PgValue.h"
 #include "db/Transaction.h"
 
+#include <cctype>
 #include <libpq-fe.h>
 #include <vector>
 
@@ -35,14 +36,18 @@ void Database::adopt(PGconn* handle)
 {
     if (owned_ && conn_ && conn_ != handle)
         PQfinish(conn_);
+    if (conn_ != handle)
+        forgetStatements();
     conn_ = handle;
     owned_ = false;
 }
 
 void Database::dropHandle()
 {
-    if (!owned_)
+    if (!owned_) {
         conn_ = nullptr;
+        forgetStatements();
+    }
 }
 
 QString Database::conninfoFromParams(const QStringList& params)
@@ -110,6 +115,7 @@ void Database::disconnect()
         PQfinish(conn_);
     conn_ = nullptr;
     owned_ = false;
+    forgetStatements();
 }
 
 PGconn* Database::handle()
@@ -150,37 +156,220 @@ void Database::throwError(PGresult* res)
     throw DbError(message, state, detail);
 }
 
-Result Database::exec(const QString& sql, const Params& params)
-{
-    PGconn* c = handle();
-    const ParsedSql parsed = parseNamedParams(sql);
-    const int n = parsed.names.size();
-    std::vector<PgParam> values(n);
-    std::vector<Oid> types(n);
-    std::vector<const char*> ptrs(n);
-    std::vector<int> lengths(n), formats(n);
-    for (int i = 0; i < n; ++i) {
-        // A name without a value is a fault of the caller, never a silent NULL.
-        if (!params.contains(parsed.names[i]))
-            throw DbError(tr("Parâmetro sem valor: :%1").arg(parsed.names[i]), QStringLiteral("07002"));
-        values[i] = toPgParam(params.value(parsed.names[i]));
-        types[i] = values[i].oid;
-        ptrs[i] = values[i].isNull ? nullptr : values[i].data.constData();
-        lengths[i] = values[i].data.size();
-        formats[i] = values[i].binary ? 1 : 0;
+struct Database::Bound {
+    QByteArray text;
+    std::vector<PgParam> values;
+    std::vector<Oid> types;
+    std::vector<int> lengths, formats;
+
+    int count() const { return int(values.size()); }
+    std::vector<const char*> pointers() const
+    {
+        std::vector<const char*> ptrs;
+        for (const PgParam& v : values)
+            ptrs.push_back(v.isNull ? nullptr : v.data.constData());
+        return ptrs;
     }
-    const QByteArray text = parsed.sql.toUtf8();
-    PGresult* res = PQexecParams(c, text.constData(), n, types.data(), ptrs.data(), lengths.data(),
-                                 formats.data(), 0);
+    // The same text with other parameter types is another statement to the server.
+    QByteArray key() const
+    {
+        return text + '\0' + QByteArray(reinterpret_cast<const char*>(types.data()), int(types.size() * sizeof(Oid)));
+    }
+};
+
+namespace {
+
+// Only these statements can be prepared; anything else (CALL, DO, SET, DDL...)
+// would fail at PREPARE, and inside a transaction that failure would doom it.
+bool preparable(const QByteArray& text)
+{
+    int i = 0;
+    const int n = text.size();
+    while (i < n) {
+        if (QChar::isSpace(uchar(text[i]))) {
+            ++i;
+        } else if (text.mid(i, 2) == "--") {
+            while (i < n && text[i] != '\n')
+                ++i;
+        } else if (text.mid(i, 2) == "/*") {
+            const int end = text.indexOf("*/", i + 2);
+            i = end < 0 ? n : end + 2;
+        } else {
+            break;
+        }
+    }
+    int j = i;
+    while (j < n && std::isalpha(uchar(text[j])))
+        ++j;
+    static const QByteArrayList verbs = {"select", "insert", "update", "delete", "with", "values"};
+    return verbs.contains(text.mid(i, j - i).toLower());
+}
+
+} // namespace
+
+Database::Bound Database::bind(const QString& sql, const Params& params) const
+{
+    const ParsedSql parsed = parseNamedParams(sql);
+    Bound b;
+    b.text = parsed.sql.toUtf8();
+    for (const QString& name : parsed.names) {
+        // A name without a value is a fault of the caller, never a silent NULL.
+        if (!params.contains(name))
+            throw DbError(tr("Parâmetro sem valor: :%1").arg(name), QStringLiteral("07002"));
+        b.values.push_back(toPgParam(params.value(name)));
+        b.types.push_back(b.values.back().oid);
+        b.lengths.push_back(int(b.values.back().data.size()));
+        b.formats.push_back(b.values.back().binary ? 1 : 0);
+    }
+    return b;
+}
+
+Result Database::checked(PGresult* res)
+{
     const ExecStatusType st = res ? PQresultStatus(res) : PGRES_FATAL_ERROR;
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK)
         throwError(res);
     return Result(res);
 }
 
+PGresult* Database::runUnnamed(PGconn* c, const Bound& b)
+{
+    const auto ptrs = b.pointers();
+    return PQexecParams(c, b.text.constData(), b.count(), b.types.data(), ptrs.data(), b.lengths.data(),
+                        b.formats.data(), 0);
+}
+
+Result Database::exec(const QString& sql, const Params& params)
+{
+    PGconn* c = handle();
+    return checked(runUnnamed(c, bind(sql, params)));
+}
+
 Result Database::exec(const QStringList& sqlLines, const Params& params)
 {
     return exec(sqlLines.join(u'\n'), params);
+}
+
+namespace {
+
+// Prepares the entry's statement when it is not yet; returns the failure, or null.
+PGresult* prepare(PGconn* c, StatementCache::Entry& entry, const QByteArray& text, int count, const Oid* types)
+{
+    if (entry.prepared)
+        return nullptr;
+    PGresult* prep = PQprepare(c, entry.name.constData(), text.constData(), count, types);
+    if (!prep || PQresultStatus(prep) != PGRES_COMMAND_OK)
+        return prep ? prep : PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR);
+    PQclear(prep);
+    entry.prepared = true;
+    return nullptr;
+}
+
+} // namespace
+
+PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b)
+{
+    if (PGresult* failed = prepare(c, entry, b.text, b.count(), b.types.data()))
+        return failed;
+    const auto ptrs = b.pointers();
+    return PQexecPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(), b.formats.data(), 0);
+}
+
+// plan_cache_mode is a setting of the whole session: it is switched to the generic
+// plan for this run only and put back, so the session's other statements (the
+// host's too, on an adopted connection) keep theirs. The three go in one pipeline,
+// one round trip like a plain run; when the run fails, the pipeline's implicit
+// transaction, or the open transaction's rollback, puts the setting back.
+PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b, Plan plan)
+{
+    if (plan != Plan::Generic)
+        return runPrepared(c, entry, b);
+    if (PGresult* failed = prepare(c, entry, b.text, b.count(), b.types.data()))
+        return failed;
+    static const char* const toGeneric =
+        "with previous as materialized"
+        " (select set_config('pcp.plan_cache_mode', current_setting('plan_cache_mode'), false))"
+        " select set_config('plan_cache_mode', 'force_generic_plan', false) from previous";
+    static const char* const back = "select set_config('plan_cache_mode', current_setting('pcp.plan_cache_mode'), false)";
+    if (!PQenterPipelineMode(c))
+        return runPrepared(c, entry, b);
+    const auto ptrs = b.pointers();
+    const bool sent = PQsendQueryParams(c, toGeneric, 0, nullptr, nullptr, nullptr, nullptr, 0)
+                      && PQsendQueryPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(),
+                                             b.formats.data(), 0)
+                      && PQsendQueryParams(c, back, 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(c);
+    // Results of the three queries, each closed by a null, then the sync; the
+    // statement's own is the second. A failure before it (the switch) is the run's.
+    PGresult* result = nullptr;
+    int query = 0;
+    while (sent && PQstatus(c) == CONNECTION_OK) {
+        PGresult* r = PQgetResult(c);
+        if (!r) {
+            if (++query > 3)
+                break;
+            continue;
+        }
+        const ExecStatusType st = PQresultStatus(r);
+        if (st == PGRES_PIPELINE_SYNC) {
+            PQclear(r);
+            break;
+        }
+        const bool failedSwitch = query == 0 && st == PGRES_FATAL_ERROR;
+        if (!result && (query == 1 || failedSwitch) && st != PGRES_PIPELINE_ABORTED)
+            result = r;
+        else
+            PQclear(r);
+    }
+    PQexitPipelineMode(c);
+    return result;
+}
+
+// Statements dropped from the cache leave the server only outside a transaction:
+// a DEALLOCATE that failed inside one would doom it.
+void Database::releaseStatements(PGconn* c)
+{
+    for (const QByteArray& name : statements_.takeReleased())
+        PQclear(PQexec(c, "DEALLOCATE " + name));
+}
+
+Result Database::execPrepared(const QString& sql, const Params& params, Plan plan)
+{
+    PGconn* c = handle();
+    const Bound b = bind(sql, params);
+    if (plan == Plan::PerRun || !preparable(b.text))
+        return checked(runUnnamed(c, b));
+    statements_.follow(c, PQbackendPID(c));
+    const bool idle = PQtransactionStatus(c) == PQTRANS_IDLE;
+    if (idle)
+        releaseStatements(c);
+    const QByteArray key = b.key();
+    StatementCache::Entry* entry = statements_.find(key);
+    if (!entry) {
+        statements_.add(key);
+        return checked(runUnnamed(c, b));
+    }
+    PGresult* res = runPrepared(c, *entry, b, plan);
+    const QByteArray state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
+    // 26000: the session lost the statement (DEALLOCATE or DISCARD by its owner);
+    // 0A000: a table under it changed the result's columns. Outside a transaction the
+    // failed run changed nothing, so it is prepared again and retried; inside one the
+    // transaction is already lost, so only the statement is dropped and the error raised.
+    if (state == "26000" || state == "0A000") {
+        if (state == "26000")
+            entry->prepared = false;
+        statements_.remove(key);
+        if (idle) {
+            PQclear(res);
+            releaseStatements(c);
+            res = runPrepared(c, statements_.add(key), b, plan);
+        }
+    }
+    return checked(res);
+}
+
+Result Database::execPrepared(const QStringList& sqlLines, const Params& params, Plan plan)
+{
+    return execPrepared(sqlLines.join(u'\n'), params, plan);
 }
 
 bool Database::inTransaction() const

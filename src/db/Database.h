@@ -1,6 +1,8 @@
 #pragma once
 #include "db/Params.h"
+#include "db/Plan.h"
 #include "db/Result.h"
+#include "db/StatementCache.h"
 
 #include <QObject>
 #include <QStringList>
@@ -39,6 +41,12 @@ public:
 
     Result exec(const QString& sql, const Params& params = {});
     Result exec(const QStringList& sqlLines, const Params& params = {});
+    // The same, for statements this session runs again and again: from the second
+    // run on, the statement is prepared once on this session and executed by name.
+    // A statement the server invalidated is prepared again and retried when no
+    // transaction is open; inside one the error is raised (the transaction is lost).
+    Result execPrepared(const QString& sql, const Params& params = {}, Plan plan = Plan::Auto);
+    Result execPrepared(const QStringList& sqlLines, const Params& params = {}, Plan plan = Plan::Auto);
 
     // Prefer db::Transaction, which also rolls back on every way out of a scope.
     void startTransaction();
@@ -67,12 +75,21 @@ public:
     static QString conninfoFromParams(const QStringList& params);
 
 private:
+    struct Bound;
+    Bound bind(const QString& sql, const Params& params) const;
+    Result checked(PGresult* res);
+    PGresult* runUnnamed(PGconn* c, const Bound& bound);
+    PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound);
+    PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound, Plan plan);
+    void releaseStatements(PGconn* c);
+    void forgetStatements() { statements_.clear(); }
     [[noreturn]] void throwError(PGresult* res);
     PGconn* conn_ = nullptr;
     bool owned_ = false;
     QStringList params_;
     QList<DataSet*> dataSets_;
     int savepointSeq_ = 0;
+    StatementCache statements_; // of the connection in conn_, never of another
 };
 
 } // namespace db

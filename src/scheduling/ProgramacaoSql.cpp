@@ -44,7 +44,9 @@ QStringList funcionario()
 // through the index of its own filter (line and date, which holds the origin
 // too, or line and situation for generic orders), and the rows are read once
 // by primary key: a narrow union keeps the plan small and lets the index answer
-// alone. Mother orders are the third row set.
+// alone. One line and every line (0) are separate branches, so that the plan made
+// once for the prepared statement still reads one line through its index. Mother
+// orders are the third row set.
 // Shifts and the outside contractor are the stored values in both sets: the
 // update statement writes them back, so a constant here would wipe them.
 QStringList listagem()
@@ -121,26 +123,50 @@ QStringList listagem()
                   from (select t1.id_tabela_pcp, 1 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'G' and t1.origem <> 'I' and t1.situacao = :situacao and t1.data_programacao is null
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 1 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'G' and t1.origem <> 'I' and t1.situacao = :situacao and t1.data_programacao is null
+                           and :id_linha_producao = 0
                         union all
                         select t1.id_tabela_pcp, 1 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'P' and t1.origem <> 'I'
                            and t1.data_programacao >= (:data_base::date - interval '1 month')
                            and t1.data_programacao < (:data_base::date + interval '1 month' + interval '1 day')
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 1 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'P' and t1.origem <> 'I'
+                           and t1.data_programacao >= (:data_base::date - interval '1 month')
+                           and t1.data_programacao < (:data_base::date + interval '1 month' + interval '1 day')
+                           and :id_linha_producao = 0
                         union all
                         select t1.id_tabela_pcp, 2 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'G' and t1.origem = 'I' and t1.situacao = :situacao and t1.data_programacao is null
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 2 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'G' and t1.origem = 'I' and t1.situacao = :situacao and t1.data_programacao is null
+                           and :id_linha_producao = 0
                         union all
                         select t1.id_tabela_pcp, 2 conjunto
                           from vardo_pcp.tabela_pcp t1
                          where :tipo = 'P' and t1.origem = 'I'
                            and t1.data_programacao >= :data_inicio::date
                            and t1.data_programacao < (:data_final::date + 1)
-                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)) k
+                           and t1.id_linha_producao = :id_linha_producao and :id_linha_producao <> 0
+                        union all
+                        select t1.id_tabela_pcp, 2 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'P' and t1.origem = 'I'
+                           and t1.data_programacao >= :data_inicio::date
+                           and t1.data_programacao < (:data_final::date + 1)
+                           and :id_linha_producao = 0) k
                   join vardo_pcp.tabela_pcp t on t.id_tabela_pcp = k.id_tabela_pcp
                   left join vardo_ven.ordem_venda c on c.id_ordem_venda = t.id_ordem_venda
                   left join vardo_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
@@ -151,10 +177,20 @@ QStringList listagem()
                   left join lateral (select (case l.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos'
                                                   when 'T' then 'Tendal' when 'E' then 'Embutidos'
                                                   when 'I' then 'Industrializado' end)::varchar texto) dtp on true
-                  left join lateral (select substr(pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp), 1, 30)::varchar
-                                              d_situacao_tabela_pcp,
-                                            substr(pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp), 1, 1)::varchar
-                                              situacao_historico) h on true
+                  left join lateral (select coalesce((array_agg(hh.situacao order by hh.id_historico_horas_tabela_pcp desc)
+                                                        filter (where hh.data_fim is null))[1],
+                                                     case when count(*) > 0 then 'P' end)::varchar situacao
+                                       from vardo_pcp.historico_horas_tabela_pcp hh
+                                      where hh.id_tabela_pcp = t.id_tabela_pcp) hs on true
+                  left join lateral (select substr(case when t.situacao = 'X' then 'Cancelada'
+                                                        when t.situacao = 'W' then 'Aguardando Aprovação'
+                                                        when t.data_fechamento is not null then 'Fechada'
+                                                        when t.data_encerramento is not null or t.situacao = 'C' then 'Encerrada'
+                                                        when hs.situacao in ('A', 'E', 'S') then 'Iniciada'
+                                                        when t.situacao = 'P' then 'Pausada'
+                                                        when hs.situacao = 'P' then 'Finalizada'
+                                                        else 'Programada' end, 1, 30)::varchar d_situacao_tabela_pcp,
+                                            substr(hs.situacao, 1, 1)::varchar situacao_historico) h on true
                   left join lateral (select exists (select 1 from vardo_pcp.item_tabela_pcp_insumo ii
                                                      where ii.id_tabela_pcp = t.id_tabela_pcp) possui) ins on true
                 union all

@@ -66,6 +66,10 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     Q_TabelaMae->BeforeDelete = [this](db::DataSet&) { Q_TabelaMaeBeforeDelete(); };
 
     MainTable->sql = ProgramacaoSql::listagem();
+    // Planning the listing costs more than running it, and its generic plan is as good
+    // as one made for each run's values; the server would not choose it by itself for
+    // the Genéricas view, whose custom plans it underestimates (bench: plans open_*).
+    MainTable->plan = db::Plan::Generic;
     ProgramacaoSql::updListagem(UPD_MainTable);
     // Until the screen is shown the listing stands for no line at all.
     MainTable->setParam(QStringLiteral("tipo"), QStringLiteral("P"));

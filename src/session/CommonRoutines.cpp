@@ -24,7 +24,7 @@ bool listFormCreated() { return g_listFormCreated; }
 
 QDateTime DataServidor()
 {
-    return Data_Base().exec(QStringLiteral("SELECT localtimestamp(0) AS \"Data\"")).value(0, 0).toDateTime();
+    return Data_Base().execPrepared(QStringLiteral("SELECT localtimestamp(0) AS \"Data\"")).value(0, 0).toDateTime();
 }
 
 QString UsuarioBanco()
@@ -46,7 +46,7 @@ QString NomeEmpresa(double codigoEmpresa)
 {
     if (codigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
-    const db::Result r = Data_Base().exec(
+    const db::Result r = Data_Base().execPrepared(
         QStringLiteral("select razao_social as nome from vardo_fis.empresa where codigo_empresa = :empresa"),
         {{"empresa", codigoEmpresa}});
     return r.rowCount() ? r.value(0, 0).toString().toUpper() : QString();
@@ -101,7 +101,7 @@ QVariant BuscaConfig(const QString& coluna)
     const QString nome = coluna.trimmed().toLower();
     if (!simples.match(nome).hasMatch() || !colunas.contains(nome))
         throw AppError(tr("Configuração inexistente: %1").arg(coluna));
-    const db::Result r = Data_Base().exec(QStringLiteral("SELECT ") + nome + QStringLiteral(" FROM vardo.config_vardo"));
+    const db::Result r = Data_Base().execPrepared(QStringLiteral("SELECT ") + nome + QStringLiteral(" FROM vardo.config_vardo"));
     return r.rowCount() ? r.value(0, 0) : QVariant();
 }
 
@@ -120,14 +120,14 @@ void BuscaValor(const QString& tabela, const QString& campo, const QString& camp
                 const QVariant& valorChave, const QString& condicao)
 {
     const QVariant key = valorChave.isNull() ? QVariant() : QVariant(db::valueText(valorChave));
-    const db::Result r = Data_Base().exec(lookupStatement(tabela, campo, campoChave, condicao), {{"1", key}});
+    const db::Result r = Data_Base().execPrepared(lookupStatement(tabela, campo, campoChave, condicao), {{"1", key}});
     resultado = r.rowCount() ? r.value(0, 0) : QVariant();
 }
 
 std::optional<db::Params> BuscaRegistro(const QString& tabela, const QString& campos, const QString& campoChave,
                                         const QVariant& valorChave, const QString& condicao)
 {
-    const db::Result r = Data_Base().exec(lookupStatement(tabela, campos, campoChave, condicao), {{"1", valorChave}});
+    const db::Result r = Data_Base().execPrepared(lookupStatement(tabela, campos, campoChave, condicao), {{"1", valorChave}});
     if (r.rowCount() == 0)
         return std::nullopt;
     db::Params out;

@@ -1,0 +1,142 @@
+select /*PRG# 7173*/ x.*
+  from (select u.*,
+               (row_number() over (partition by u.data_programacao
+                                   order by u.tabela_mae desc, u.prioridade, u.id_tabela_pcp) - 1)::integer campo_resource
+          from (select :tipo::varchar tipo, t.operacao, t.justificativa_reprocesso,
+                       (case t.situacao when 'A' then 'Ativa' when 'C' then 'Concluída' when 'P' then 'Pausa'
+                                        when 'W' then 'Ag.Aprovação' when 'X' then 'Cancelada' end)::varchar descricao_situacao,
+                       t.id_tabela_pcp, t.codigo_empresa, t.id_ordem_venda, c.descricao descricao_ordem_venda, t.situacao,
+                       to_char(t.data_abertura, 'DD/MM/YYYY HH24:MI:SS')::varchar data_abertura,
+                       to_char(t.data_encerramento, 'DD/MM/YYYY HH24:MI:SS')::varchar data_encerramento,
+                       t.prioridade, t.origem, t.descricao,
+                       (case t.origem when 'P' then 'Produção' when 'M' then 'Miúdos' when 'T' then 'Tendal'
+                                      when 'E' then 'Embutidos' end)::varchar descricao_origem,
+                       t.finaliza_ordem_automatico, t.data_programacao, t.id_familia, t.quantidade,
+                       ('OP: ' || t.id_tabela_pcp || chr(13) || chr(10) || 'Processo: ' || coalesce(dtp.texto, '')
+                        || chr(13) || chr(10) || chr(13) || chr(10) || substr(coalesce(t.descricao, ''), 1, 60))::varchar numero_descricao_op,
+                       k.conjunto::integer campo_order1, t.prioridade campo_order2,
+                       f.codigo_familia, f.descricao descricao_familia, f.peso_medio, f.rendimento_total,
+                       (t.quantidade * f.peso_medio)::numeric peso_total,
+                       (t.quantidade * f.peso_medio * f.rendimento_total / 100)::numeric peso_liquido,
+                       coalesce((select max(nb.processado)
+                                   from vardo_pcp.item_tabela_pcp i
+                                   join vardo_pcp.necessidade_bruta nb on nb.id_item_tabela_pcp = i.id_item_tabela_pcp
+                                  where i.id_tabela_pcp = t.id_tabela_pcp), 0)::integer processado,
+                       t.id_linha_producao, l.descricao descricao_linha, l.tipo_processo, dtp.texto desc_tipo_processo,
+                       l.codigo_empresa codigo_empresa_linha, l.pesagem, l.gera_requisicao_automatica,
+                       t.data_fechamento, t.usuario_fechamento, t.data_encerramento::date dt_enc_exibicao,
+                       t.data_finalizacao_consumo, l.codigo_almoxarifado_insumo, l.codigo_objeto_custo, l.forma_entrada_padrao,
+                       coalesce(t.lote_abate_etiqueta, 0) lote_abate_etiqueta,
+                       h.d_situacao_tabela_pcp, h.situacao_historico,
+                       l.data_producao_igual_program, l.valida_data_encerramento_op,
+                       (case when k.conjunto = 2 then
+                          (select lpp.sequencia || ' - ' || p.descricao
+                             from vardo_pcp.item_tabela_pcp i
+                             join vardo_pcp.linha_producao_processo lpp
+                               on lpp.id_linha_producao = t.id_linha_producao and lpp.id_processo = i.id_processo
+                             join vardo_pcp.processo p on p.id_processo = i.id_processo
+                            where i.id_tabela_pcp = t.id_tabela_pcp
+                            order by i.id_item_tabela_pcp
+                            limit 1) end)::varchar processo,
+                       0::integer selecionado,
+                       t.turno1::integer turno1,
+                       t.turno2::integer turno2,
+                       t.turno3::integer turno3,
+                       t.turno4::integer turno4,
+                       (case when k.conjunto = 2 and t.data_encerramento is not null then 1 else 0 end)::integer situacao_encerrado,
+                       (case when k.conjunto = 2 and t.data_fechamento is not null and t.usuario_fechamento is not null
+                             then 1 else 0 end)::integer situacao_fechamento,
+                       (case when k.conjunto = 2 and t.data_finalizacao_consumo is not null
+                              and t.usuario_finalizacao_consumo is not null then 1 else 0 end)::integer situacao_insumos,
+                       (case when k.conjunto = 2 and ins.possui then 1 else 0 end)::integer possui_insumos,
+                       (case when k.conjunto = 2 then t.ativa_entrada else 0 end)::integer ativa_entrada,
+                       (case when k.conjunto = 2 then t.ativa_saida else 0 end)::integer ativa_saida,
+                       ent.codigo_entidade codigo_entidade_terc,
+                       ent.nome_fantasia,
+                       t.id_entidade_terceira,
+                       t.liberado, t.data_liberado, t.usuario_liberado, t.id_recepcao_produto,
+                       e.nome nome_fornecedor, r.certificado_sanitario, l.dias_limite_data_abate, t.id_tabela_pcp_mae,
+                       t.producao_conjunta, l.obriga_ordem_recebimento_op,
+                       (case when k.conjunto = 1 then ' ' when ins.possui then 'Possui' else '-' end)::varchar desc_possui_insumos,
+                       (case when k.conjunto = 1 then
+                               case when h.d_situacao_tabela_pcp = 'Iniciada' and not h.situacao_historico in ('A', 'E')
+                                    then 'Programada' else h.d_situacao_tabela_pcp end
+                             when t.data_encerramento is not null and t.data_fechamento is null then 'Encerrada'
+                             when t.data_encerramento is not null and t.data_fechamento is not null then 'Fechada'
+                             when h.d_situacao_tabela_pcp = 'Iniciada' and h.situacao_historico in ('A', 'E', 'S') then 'Ativa'
+                             when h.d_situacao_tabela_pcp = 'Finalizada' and h.situacao_historico = 'P' then 'Desativada'
+                             else h.d_situacao_tabela_pcp end)::varchar situacao_tabela_pcp,
+                       0::integer tabela_mae
+                  from (select t1.id_tabela_pcp, 1 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'G' and t1.origem <> 'I' and t1.situacao = :situacao and t1.data_programacao is null
+                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                        union all
+                        select t1.id_tabela_pcp, 1 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'P' and t1.origem <> 'I'
+                           and t1.data_programacao >= (:data_base::date - interval '1 month')
+                           and t1.data_programacao < (:data_base::date + interval '1 month' + interval '1 day')
+                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                        union all
+                        select t1.id_tabela_pcp, 2 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'G' and t1.origem = 'I' and t1.situacao = :situacao and t1.data_programacao is null
+                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                        union all
+                        select t1.id_tabela_pcp, 2 conjunto
+                          from vardo_pcp.tabela_pcp t1
+                         where :tipo = 'P' and t1.origem = 'I'
+                           and t1.data_programacao >= :data_inicio::date
+                           and t1.data_programacao < (:data_final::date + 1)
+                           and (t1.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)) k
+                  join vardo_pcp.tabela_pcp t on t.id_tabela_pcp = k.id_tabela_pcp
+                  left join vardo_ven.ordem_venda c on c.id_ordem_venda = t.id_ordem_venda
+                  left join vardo_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao
+                  left join vardo_pcp.familia f on f.id_familia = t.id_familia
+                  left join vardo_ven.entidade ent on ent.id_entidade = t.id_entidade_terceira
+                  left join vardo_ven.recepcao_produto r on r.id_recepcao_produto = t.id_recepcao_produto
+                  left join vardo_ven.entidade e on e.id_entidade = r.id_entidade
+                  left join lateral (select (case l.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos'
+                                                  when 'T' then 'Tendal' when 'E' then 'Embutidos'
+                                                  when 'I' then 'Industrializado' end)::varchar texto) dtp on true
+                  left join lateral (select substr(pkg_historico_horas_tabela_pcp.situacao_tabela_pcp(t.id_tabela_pcp), 1, 30)::varchar
+                                              d_situacao_tabela_pcp,
+                                            substr(pkg_historico_horas_tabela_pcp.situacao_historico(t.id_tabela_pcp), 1, 1)::varchar
+                                              situacao_historico) h on true
+                  left join lateral (select exists (select 1 from vardo_pcp.item_tabela_pcp_insumo ii
+                                                     where ii.id_tabela_pcp = t.id_tabela_pcp) possui) ins on true
+                union all
+                select :tipo::varchar, null, null, null, m.id_tabela_pcp_mae, m.codigo_empresa, null, null, null, null, null,
+                       0, null, m.descricao, null, 0, m.data_programacao, m.id_familia, 0,
+                       ('OP Mãe: ' || m.id_tabela_pcp_mae || chr(13) || chr(10) || chr(13) || chr(10)
+                        || substr(coalesce(m.descricao, ''), 1, 60))::varchar,
+                       0, 0, f.codigo_familia, f.descricao, f.peso_medio, f.rendimento_total, 0, 0, 0,
+                       m.id_linha_producao, l.descricao, l.tipo_processo, null, l.codigo_empresa, l.pesagem,
+                       l.gera_requisicao_automatica, null, null, null, null, l.codigo_almoxarifado_insumo,
+                       l.codigo_objeto_custo, l.forma_entrada_padrao, 0, null, null, l.data_producao_igual_program,
+                       l.valida_data_encerramento_op,
+                       (select lpp.sequencia || ' - ' || p.descricao
+                          from vardo_pcp.tabela_pcp tf
+                          join vardo_pcp.item_tabela_pcp i on i.id_tabela_pcp = tf.id_tabela_pcp
+                          join vardo_pcp.linha_producao_processo lpp
+                            on lpp.id_linha_producao = tf.id_linha_producao and lpp.id_processo = i.id_processo
+                          join vardo_pcp.processo p on p.id_processo = i.id_processo
+                         where tf.id_tabela_pcp_mae = m.id_tabela_pcp_mae
+                         order by tf.id_tabela_pcp, i.id_item_tabela_pcp
+                         limit 1),
+                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, null, null, null, 0, null, null, null, null, null,
+                       l.dias_limite_data_abate, m.id_tabela_pcp_mae, 0, l.obriga_ordem_recebimento_op, null, null, 1
+                  from vardo_pcp.tabela_pcp_mae m
+                  left join vardo_pcp.linha_producao l on l.id_linha_producao = m.id_linha_producao
+                  left join vardo_pcp.familia f on f.id_familia = m.id_familia
+                 where (m.id_linha_producao = :id_linha_producao or :id_linha_producao = 0)
+                   and ((l.tipo_processo = 'I'
+                         and m.data_programacao >= :data_inicio::date
+                         and m.data_programacao < (:data_final::date + 1))
+                     or (l.tipo_processo <> 'I'
+                         and m.data_programacao >= (:data_base::date - interval '1 month')
+                         and m.data_programacao < (:data_base::date + interval '1 month' + interval '1 day')))) u) x
+/* Clausula WHERE */
+/* Clausula ORDER BY */
+order by case when x.tipo = 'P' then x.data_programacao end, x.tabela_mae desc, x.prioridade, x.id_tabela_pcp
