@@ -254,8 +254,9 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
             EXPECT_EQ(runs, c.runs);
             EXPECT_DOUBLE_EQ(quantitySeen, c.quantitySeen);
             EXPECT_FALSE(g->isEditing());
-            if (c.focusAfter)
+            if (c.focusAfter) {
                 EXPECT_EQ(g->focusedColumn()->fieldName, c.focusAfter);
+            }
             EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
             if (q->isEditing())
                 q->cancel();
