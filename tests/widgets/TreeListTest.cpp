@@ -75,7 +75,8 @@ TEST(TreeListTest, ThreeLevelsWithColumnsDataAndImages)
     tree.expandAll();
     tree.resize(520, 160);
     tree.show();
-    QTest::qWaitForWindowExposed(&tree);
+    if (!QTest::qWaitForWindowExposed(&tree))
+        ADD_FAILURE() << "the window was not shown";
     QDir().mkpath(PCP_TEST_PICTURES);
     tree.grab().save(QDir(PCP_TEST_PICTURES).filePath("tree_list.png"));
 }
