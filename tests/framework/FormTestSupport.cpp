@@ -1,7 +1,7 @@
 #include "FormTestSupport.h"
 
 #include "session/ErrorDialog.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QApplication>
 #include <QDir>
