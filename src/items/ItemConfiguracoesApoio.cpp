@@ -2,17 +2,12 @@
 
 #include "core/Errors.h"
 #include "db/DataSet.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
 
 #include <QWidget>
 #include <cfenv>
 #include <cmath>
 
 namespace itemapoio {
-
-db::DataSet& programacao() { return *F_ProgramacaoOrdemProducao->MainTable; }
-db::DataSet& linhaSelecionada() { return *F_ProgramacaoOrdemProducao->Q_Empresa; }
-db::DataSet& parametrosPlanejamento() { return *F_ProgramacaoOrdemProducao->Q_Parametros; }
 
 void defineValor(db::DataSet& ds, const QString& campo, const QVariant& valor)
 {

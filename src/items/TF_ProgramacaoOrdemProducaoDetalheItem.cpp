@@ -6,7 +6,7 @@
 #include "framework/TSpeedButton.h"
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
@@ -552,12 +552,13 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(I
 
 TF_ProgramacaoOrdemProducaoDetalheItem::~TF_ProgramacaoOrdemProducaoDetalheItem() = default;
 
+db::DataSet& TF_ProgramacaoOrdemProducaoDetalheItem::programacao() const { return host.scheduling().programacao(); }
+db::DataSet& TF_ProgramacaoOrdemProducaoDetalheItem::linhaSelecionada() const { return host.scheduling().linha(); }
+
 namespace {
 
 using itemapoio::foca;
-using itemapoio::linhaSelecionada;
 using itemapoio::numero;
-using itemapoio::programacao;
 using itemapoio::vazio;
 
 double valorLinha(db::DataSet* linha, const char* campo)

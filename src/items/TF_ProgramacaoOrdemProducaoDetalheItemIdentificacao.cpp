@@ -21,9 +21,7 @@
 namespace {
 
 using itemapoio::foca;
-using itemapoio::linhaSelecionada;
 using itemapoio::numero;
-using itemapoio::programacao;
 using itemapoio::vazio;
 
 constexpr int opIniciado = 1;

@@ -9,7 +9,7 @@
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
 #include "items/VerificacoesItem.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBEdit.h"
@@ -72,7 +72,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::ligaVerificacoes()
 void TF_ProgramacaoOrdemProducaoDetalheItem::Q_ItemTabelaPCPBeforePost()
 {
     db::DataSet& item = *host.Q_ItemTabelaPCP();
-    db::DataSet& programacao = itemapoio::programacao();
+    db::DataSet& programacao = this->programacao();
     const bool editando = item.state() == db::DataSet::State::Edit;
     const bool formularioVisivel = isVisible();
     const auto v = [&](const char* campo) { return item.value(QString::fromLatin1(campo)); };
@@ -176,7 +176,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::Q_ItemTabelaPCPBeforePost()
         const QDate referencia =
             dataProducao.isValid() ? dataProducao.date()
                                    : programacao.value(QStringLiteral("data_programacao")).toDateTime().date();
-        const double dias = numero(itemapoio::linhaSelecionada().value(QStringLiteral("dias_futuro_data_etiqueta")));
+        const double dias = numero(linhaSelecionada().value(QStringLiteral("dias_futuro_data_etiqueta")));
         if (dataEtiqueta.date() > referencia.addDays(static_cast<qint64>(dias)))
             recusa(Icon::Warning,
                    tr("Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na "
@@ -312,9 +312,9 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::Q_ItemTabelaPCPBeforePost()
                                      "ordens de reprocesso\" , pois existem  %1 peças produzidas.")
                                       .arg(textoNumero(n("quantidade_produzida"))));
 
-        if (F_ProgramacaoOrdemProducao->v_estoque_on_line && dataProducao.isValid()) {
+        if (host.scheduling().estoqueOnLine() && dataProducao.isValid()) {
             const double dias =
-                numero(itemapoio::parametrosPlanejamento().value(QStringLiteral("dias_limite_prod_retroativa")));
+                numero(host.scheduling().parametrosPlanejamento().value(QStringLiteral("dias_limite_prod_retroativa")));
             const QDate limite = programacao.value(QStringLiteral("data_programacao"))
                                      .toDateTime()
                                      .date()

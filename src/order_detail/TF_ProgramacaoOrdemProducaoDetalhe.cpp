@@ -7,7 +7,7 @@
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "order_detail/DetalheSql.h"
 #include "order_detail/ItemTabelaPcpSql.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
 #include "widgets/DBDateEdit.h"
@@ -67,11 +67,11 @@ widgets::DBGrid* listGrid(QWidget* parent, const char* name, db::DataSet* ds)
 
 } // namespace
 
-TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::DataSet* mainTable, QWidget* parent)
-    : TF_DetailGrid5(parent)
+TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(SchedulingContext& scheduling, QWidget* parent)
+    : TF_DetailGrid5(parent), scheduling_(scheduling)
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
-    MainTable = mainTable;
+    MainTable = &scheduling.programacao();
 
     qItemTabelaPCP = query(this, "Q_ItemTabelaPCP", itemTabelaPcpSql());
     Upd_ItemTabelaPCP = itemTabelaPcpUpdateSql();
@@ -120,7 +120,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
                        static_cast<QWidget*>(B_Sair)})
         widgets::setTag(w, tag++);
     for (TSpeedButton* b : {btnLiberarOP, B_Fechar, b_encerrarOpTendal})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([] { TF_ProgramacaoOrdemProducao::notYetAvailable(); }); });
+        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
@@ -433,7 +433,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
                             btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
                             SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton7, SpeedButton4, SpeedButton6,
                             b_imprime_etiqueta})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([] { TF_ProgramacaoOrdemProducao::notYetAvailable(); }); });
+        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!abrindo_)

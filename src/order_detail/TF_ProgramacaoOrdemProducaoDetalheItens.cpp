@@ -13,7 +13,7 @@
 #include "framework/TSpeedButton.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheTara.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
@@ -234,8 +234,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::atualizaInsumos(int opcao)
     if (MainTable->asString(s("operacao")) == QLatin1String("C"))
         return;
     const db::Params chave{{s("id_tabela_pcp"), MainTable->value(s("id_tabela_pcp"))}, {s("encerrando"), opcao}};
-    db::DataSet* empresa = F_ProgramacaoOrdemProducao ? F_ProgramacaoOrdemProducao->Q_Empresa : nullptr;
-    if (!empresa || !empresa->active() || empresa->value(s("permite_fechar_op_elaboracao")).toInt() != 1) {
+    db::DataSet& empresa = scheduling_.linha();
+    if (!empresa.active() || empresa.value(s("permite_fechar_op_elaboracao")).toInt() != 1) {
         Data_Base().exec(s("select pkg_tabela_pcp.calc_ficha_tecnica_consumido(:id_tabela_pcp, :encerrando)"), chave);
     } else {
         const db::Result ultimo = Data_Base().exec(
@@ -310,9 +310,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaValoresItem()
         i->setValue(s("saldo_contrato"), 0);
         return;
     }
-    db::DataSet* empresa = F_ProgramacaoOrdemProducao ? F_ProgramacaoOrdemProducao->Q_Empresa : nullptr;
+    db::DataSet& empresa = scheduling_.linha();
     const bool distribui = distribuiProducaoOrdemVenda.toInt() == 1;
-    const QVariant codigoEmpresa = distribui && empresa && empresa->active() ? empresa->value(s("codigo_empresa")) : QVariant(0);
+    const QVariant codigoEmpresa = distribui && empresa.active() ? empresa.value(s("codigo_empresa")) : QVariant(0);
     const db::Result r = Data_Base().exec(
         QStringList{s("select coalesce(pkg_ordem_venda.total_alocado(:id_ordem_venda, :sequencial_produto, :codigo_empresa), 0),"),
                     s("       coalesce(case when :distribui = 1"),

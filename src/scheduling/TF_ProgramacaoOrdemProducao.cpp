@@ -260,7 +260,7 @@ void TF_ProgramacaoOrdemProducao::FormCreate()
 {
     TF_EntryGrid5::FormCreate();
     F_ProgramacaoOrdemProducaoDetalhe =
-        new TF_ProgramacaoOrdemProducaoDetalhe(MainTable, this);
+        new TF_ProgramacaoOrdemProducaoDetalhe(*this, this);
     F_ProgramacaoOrdemProducaoDetalhe->setWindowFlag(Qt::Window);
     F_ProgramacaoOrdemProducaoDetalheMae =
         new TF_ProgramacaoOrdemProducaoRegistro(Q_TabelaMae, this);
@@ -702,7 +702,7 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect(int)
 // The programming printout comes with a later version.
 void TF_ProgramacaoOrdemProducao::B_PrintClick() { notYetAvailable(); }
 
-void TF_ProgramacaoOrdemProducao::notYetAvailable()
+void TF_ProgramacaoOrdemProducao::notYetAvailable() const
 {
     Dialogs::information(tr("Esta operação ainda não está disponível nesta versão."));
 }

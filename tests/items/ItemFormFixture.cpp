@@ -127,6 +127,7 @@ qlonglong ItemFormTest::novaProgramacao(qlonglong idLinhaProducao, const QString
     locate(id);
     if (!host)
         host = new TestItemHost;
+    host->screen = screen;
     host->abre(id, idLinhaProducao);
     if (!form)
         form = new TF_ProgramacaoOrdemProducaoDetalheItem(*host);

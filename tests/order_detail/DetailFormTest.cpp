@@ -319,3 +319,34 @@ TEST_F(OrderDetailTest, FractionalQuantityAndWeightsSurviveShowingAndSaving)
     EXPECT_EQ(scalar("select prioridade || '|' || quantidade from vardo_pcp.tabela_pcp where id_tabela_pcp = 102"),
               "7|65.5");
 }
+
+TEST_F(OrderDetailTest, TheDetailFormReadsTheScreenThatOpenedItNotTheLatestOne)
+{
+    exec("update vardo_pcp.tabela_pcp set data_fechamento = localtimestamp(0) where id_tabela_pcp = 101");
+    openScreen();
+    chooseLine(1); // works in shifts
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    settle(5);
+    locate(101);
+    // A second screen opened afterwards is the host's current one, on a line without shifts.
+    TF_ProgramacaoOrdemProducao second;
+    F_ProgramacaoOrdemProducao = &second;
+    second.show();
+    settle();
+    second.selecionaLinha(2);
+    settle(5);
+    ASSERT_EQ(second.linhaSelecionada(), 2);
+
+    bool shown = false;
+    whenModal([&](QWidget* w) {
+        shown = true;
+        ASSERT_EQ(w, detalhe());
+        Form& f = *detalhe();
+        EXPECT_EQ(f.MainTable->value("id_tabela_pcp").toLongLong(), 101);
+        EXPECT_TRUE(f.pnlTurno->isVisible()) << "the shifts follow the first screen's line";
+        EXPECT_EQ(f.B_Fechar->text(), "&Reabrir") << "the closing follows the first screen's programming";
+        leave(f);
+    }, screen);
+    screen->B_Altera->click();
+    EXPECT_TRUE(shown);
+}

@@ -36,7 +36,6 @@ void SchedulingTest::byOtherSession(const QString& sql)
 TF_ProgramacaoOrdemProducao* SchedulingTest::openScreen()
 {
     screen = new TF_ProgramacaoOrdemProducao;
-    F_ProgramacaoOrdemProducao = screen;
     screen->show();
     settle();
     return screen;
