@@ -43,17 +43,12 @@ void foca(QWidget* w)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void recusa(Dialogs::Icon icon, const QString& text, const QString& title)
-{
-    Dialogs::message({text, icon, Dialogs::Ok, Dialogs::NoButton, title});
-    throw Abort{};
-}
+void recusa(Dialogs::Icon icon, const QString& text, const QString& title) { Dialogs::refuse(icon, text, title); }
 
 void recusa(Dialogs::Icon icon, const QString& text, QWidget* foco, const QString& title)
 {
-    Dialogs::message({text, icon, Dialogs::Ok, Dialogs::NoButton, title});
-    foca(foco);
-    throw Abort{};
+    foca(foco); // the message box gives the focus back to it
+    Dialogs::refuse(icon, text, title);
 }
 
 QString textoNumero(double v) { return QString::number(v, 'g', 15); }

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/Errors.h"
 #include "db/DataSet.h"
+#include "framework/FormParts.h"
 #include "framework/TSpeedButton.h"
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
@@ -57,14 +58,6 @@ public:
         return Acceptable;
     }
 };
-
-QPushButton* searchButton(QWidget* parent, const char* name)
-{
-    auto* b = named(new QPushButton(QStringLiteral("..."), parent), name);
-    b->setFixedWidth(28);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QFrame* panel(QWidget* parent, const char* name)
 {

@@ -5,6 +5,7 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "framework/FormParts.h"
 #include "items/ComandoImediato.h"
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
@@ -56,11 +57,7 @@ QString tipoLoteDaOperacao(const QString& operacao)
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::ligaVerificacoes()
 {
-    const auto consulta = [this](const char* nome) {
-        auto* q = new db::DataSet(&Data_Base(), this);
-        q->setObjectName(QString::fromLatin1(nome));
-        return q;
-    };
+    const auto consulta = [this](const char* nome) { return sessionQuery(this, nome); };
     Q_ValidaFormaPgtoOvDestino = consulta("Q_ValidaFormaPgtoOvDestino");
     Q_ValidaValorAdiantamento = consulta("Q_ValidaValorAdiantamento");
     Q_ValidaValorAdPago = consulta("Q_ValidaValorAdPago");

@@ -371,12 +371,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::validaDestinoOP(double pIdOrdemVenda)
         if (d.rowCount() == 0)
             return;
         if (qItemTabelaPCP->asString(s("tipo_unidade_medida")) != QLatin1String("P")) {
-            Dialogs::error(tr("Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG"));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Error, tr("Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG"));
         }
         if (!d.value(0, 0).isNull() && qItemTabelaPCP->asFloat(s("quantidade_produzir")) > d.value(0, 0).toDouble()) {
-            Dialogs::error(tr("Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!"));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Error, tr("Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!"));
         }
     };
     if (pIdOrdemVenda != 0) {
@@ -528,8 +526,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick()
     int pulados = 0;
     if (selecionados.size() == 1) {
         if (produzido(selecionados.first())) {
-            Dialogs::information(tr(" Exclusão não permitida, item já produzido!"));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Information, tr(" Exclusão não permitida, item já produzido!"));
         }
         InsereClausulaIn(kChaveExclusao, q->valueAt(selecionados.first(), idxId).toLongLong());
     } else {
@@ -541,8 +538,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick()
         }
     }
     if (ExisteEtiquetaInternaImpressa()) {
-        Dialogs::information(tr(" Exclusão não permitida, existem etiquetas internas impressas!"));
-        throw Abort{};
+        Dialogs::refuse(Dialogs::Icon::Information, tr(" Exclusão não permitida, existem etiquetas internas impressas!"));
     }
     {
         db::Database& base = Data_Base();
