@@ -1,4 +1,5 @@
 #include "../framework/FormTestSupport.h"
+#include "DemoKeys.h"
 #include "TestCluster.h"
 
 #include "db/DataSet.h"
@@ -179,9 +180,9 @@ TEST_F(ClosingDialogs, ClosingDialogWorksOnTheCurrentOrderOfTheScreen)
     screen.show();
     settle();
     screen.edtDataInicio->setDate(QDate::currentDate().addDays(-30));
-    screen.selecionaLinha(7);
+    screen.selecionaLinha(demo::linhaAlmondega);
     screen.PageControl1->setCurrentWidget(screen.TabIndustrializados);
-    ASSERT_TRUE(screen.MainTable->locate(QStringLiteral("id_tabela_pcp"), 701));
+    ASSERT_TRUE(screen.MainTable->locate(QStringLiteral("id_tabela_pcp"), demo::opAlmondegaDoMes));
     DetalheStandIn detalhe(screen);
     TF_ProgramacaoOrdemProducaoDetalheEncerrar d(&detalhe);
     d.show();
@@ -207,6 +208,7 @@ TEST_F(ClosingDialogs, ClosingDialogWorksOnTheCurrentOrderOfTheScreen)
     dialogs->answers = {Dialogs::Yes};
     d.btnExcluir->click();
     EXPECT_EQ(dialogs->shown.last().text, "Deseja Excluir o Encerramento?");
-    EXPECT_EQ(TestCluster::superuserScalar(dbName, "select count(*)::text from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp = 701"),
+    EXPECT_EQ(TestCluster::superuserScalar(dbName, QStringLiteral("select count(*)::text from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp = %1")
+                                                       .arg(demo::opAlmondegaDoMes)),
               "0");
 }
