@@ -1,5 +1,7 @@
 #include "core/Dialogs.h"
 
+#include "core/Errors.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -87,6 +89,14 @@ Button message(const Request& request)
 void error(const QString& text) { message({text, Icon::Error, Ok, Ok, {}}); }
 void warning(const QString& text) { message({text, Icon::Warning, Ok, Ok, {}}); }
 void information(const QString& text) { message({text, Icon::Information, Ok, Ok, {}}); }
+
+void refuse(const Request& request)
+{
+    message(request);
+    throw Abort{};
+}
+
+void refuse(Icon icon, const QString& text, const QString& title) { refuse({text, icon, Ok, Ok, title}); }
 
 bool confirm(const QString& text, Button defaultButton)
 {

@@ -36,4 +36,8 @@ Button yesNoCancel(const QString& text);
 
 QString titleFor(Icon icon);
 
+// Shows the refusal (title empty: the icon's own) and ends the handler silently.
+[[noreturn]] void refuse(const Request& request);
+[[noreturn]] void refuse(Icon icon, const QString& text, const QString& title = {});
+
 } // namespace Dialogs

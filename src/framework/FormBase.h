@@ -1,6 +1,6 @@
 #pragma once
 #include "framework/KeyPreview.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QCloseEvent>
 #include <QEvent>

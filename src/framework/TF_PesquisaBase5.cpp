@@ -253,12 +253,10 @@ void TF_PesquisaBase5::B_LocalizaClick()
         try {
             value = widgets::parseText(text, type);
         } catch (const AppError& e) {
-            Dialogs::warning(e.message());
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Warning, e.message());
         }
         if (value.isNull()) {
-            Dialogs::warning(tr("Informe um valor para pesquisar."));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Warning, tr("Informe um valor para pesquisar."));
         }
     }
     const QString predicate = (like ? QStringLiteral("LIKE") : op) + QStringLiteral(" :") + searchParam;

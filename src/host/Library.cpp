@@ -10,7 +10,7 @@
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "session/ErrorDialog.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 #include "session/LanguageDispatcher.h"
 
 #include <QApplication>

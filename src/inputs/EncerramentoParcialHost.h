@@ -1,6 +1,7 @@
 #pragma once
 #include <QDate>
 
+class SchedulingContext;
 namespace db { class DataSet; }
 
 // What the closing dialog needs from the order detail form that opens it:
@@ -8,6 +9,7 @@ namespace db { class DataSet; }
 class EncerramentoParcialHost {
 public:
     virtual ~EncerramentoParcialHost() = default;
+    virtual SchedulingContext& scheduling() = 0;           // the screen whose current programming is closed
     virtual db::DataSet* Q_Encerramento() = 0;           // partial closings of the order
     virtual void encerrarReabrirOP() = 0;                  // total close or reopen; asks and checks itself
     virtual void inserirEncerramentoParcial(const QString& tipo, const QDate& data) = 0;

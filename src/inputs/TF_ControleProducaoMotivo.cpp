@@ -39,8 +39,7 @@ TF_ControleProducaoMotivo::TF_ControleProducaoMotivo(QWidget* parent) : TF_Singl
 void TF_ControleProducaoMotivo::B_Confirmar2Click()
 {
     if (ComboBox1->currentText().trimmed().isEmpty()) {
-        Dialogs::information(tr("O Motivo precisa ser informado!"));
-        throw Abort{};
+        Dialogs::refuse(Dialogs::Icon::Information, tr("O Motivo precisa ser informado!"));
     }
     Confirma = true;
     close();

@@ -58,8 +58,7 @@ void TF_ProgramacaoOrdemProducaoDetalheEncerramento::B_SairClick()
         close();
         return;
     }
-    Dialogs::warning(tr("É Necessário Informar uma Data de Encerramento para a Ordem de Produção!"));
-    throw Abort{};
+    Dialogs::refuse(Dialogs::Icon::Warning, tr("É Necessário Informar uma Data de Encerramento para a Ordem de Produção!"));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheEncerramento::b_cancelarClick()

@@ -6,7 +6,7 @@
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "inputs/EncerramentoParcialHost.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "widgets/DBGrid.h"
 #include "widgets/DateEdit.h"
@@ -84,9 +84,9 @@ void TF_ProgramacaoOrdemProducaoDetalheEncerrar::reabreEncerramentos()
 {
     db::DataSet* q = detalhe_->Q_Encerramento();
     q->close();
-    q->setParam(QStringLiteral("id_tabela_pcp"), F_ProgramacaoOrdemProducao && F_ProgramacaoOrdemProducao->MainTable->active()
-                                                     ? F_ProgramacaoOrdemProducao->MainTable->value(QStringLiteral("id_tabela_pcp"))
-                                                     : QVariant());
+    db::DataSet& programacao = detalhe_->scheduling().programacao();
+    q->setParam(QStringLiteral("id_tabela_pcp"),
+                programacao.active() ? programacao.value(QStringLiteral("id_tabela_pcp")) : QVariant());
     q->open();
 }
 

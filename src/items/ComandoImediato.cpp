@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "session/DataModuleLibrary.h"
+#include "session/SecondSession.h"
 
 void executaComandoImediato(const QString& sql, const db::Params& params)
 {
@@ -11,11 +12,8 @@ void executaComandoImediato(const QString& sql, const db::Params& params)
         return;
     }
     db::Database propria;
-    propria.setParams(compartilhada.sameLoginParams(QStringLiteral("pcp-comando-imediato")));
-    propria.connect();
-    propria.setParams({});
+    openSecondSession(propria, QStringLiteral("pcp-comando-imediato"));
     // The shared session's open transaction may hold the row: fail rather than wait on ourselves.
     propria.exec(QStringLiteral("SET lock_timeout = '5s'"));
-    propria.exec(QStringLiteral("SET ROLE vardo_user"));
     propria.exec(sql, params);
 }

@@ -2,17 +2,12 @@
 
 #include "core/Errors.h"
 #include "db/DataSet.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
 
 #include <QWidget>
 #include <cfenv>
 #include <cmath>
 
 namespace itemapoio {
-
-db::DataSet& programacao() { return *F_ProgramacaoOrdemProducao->MainTable; }
-db::DataSet& linhaSelecionada() { return *F_ProgramacaoOrdemProducao->Q_Empresa; }
-db::DataSet& parametrosPlanejamento() { return *F_ProgramacaoOrdemProducao->Q_Parametros; }
 
 void defineValor(db::DataSet& ds, const QString& campo, const QVariant& valor)
 {
@@ -48,17 +43,12 @@ void foca(QWidget* w)
         w->setFocus(Qt::OtherFocusReason);
 }
 
-void recusa(Dialogs::Icon icon, const QString& text, const QString& title)
-{
-    Dialogs::message({text, icon, Dialogs::Ok, Dialogs::NoButton, title});
-    throw Abort{};
-}
+void recusa(Dialogs::Icon icon, const QString& text, const QString& title) { Dialogs::refuse(icon, text, title); }
 
 void recusa(Dialogs::Icon icon, const QString& text, QWidget* foco, const QString& title)
 {
-    Dialogs::message({text, icon, Dialogs::Ok, Dialogs::NoButton, title});
-    foca(foco);
-    throw Abort{};
+    foca(foco); // the message box gives the focus back to it
+    Dialogs::refuse(icon, text, title);
 }
 
 QString textoNumero(double v) { return QString::number(v, 'g', 15); }

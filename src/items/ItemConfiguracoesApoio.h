@@ -11,10 +11,6 @@ namespace db { class DataSet; }
 // Small pieces the item form's settings and save checks share.
 namespace itemapoio {
 
-db::DataSet& programacao();     // the scheduling screen's current programming row
-db::DataSet& linhaSelecionada(); // the scheduling screen's selected line row
-db::DataSet& parametrosPlanejamento(); // the scheduling screen's planning parameters
-
 // Writes a value into the row, putting it into edit state first when the value changes.
 void defineValor(db::DataSet& ds, const QString& campo, const QVariant& valor);
 

@@ -2,15 +2,18 @@
 #include <QString>
 #include <QVariant>
 
+class SchedulingContext;
 namespace db { class DataSet; }
 
 // What the item form needs from the order detail form that owns it: the item
 // query it edits, the detail form's look-up queries and the working fields both
 // forms share while an item is added or changed. The programming row and the
-// selected line are the scheduling screen's (F_ProgramacaoOrdemProducao).
+// selected line are the scheduling screen's, reached through its context.
 class ItemFormHost {
 public:
     virtual ~ItemFormHost() = default;
+
+    virtual SchedulingContext& scheduling() = 0; // the scheduling screen that opened the detail form
 
     // Data sets of the order detail form.
     virtual db::DataSet* Q_ItemTabelaPCP() = 0;  // items of the programming (cached updates)

@@ -3,10 +3,11 @@
 #include "core/Dialogs.h"
 #include "core/Errors.h"
 #include "db/DataSet.h"
+#include "framework/FormParts.h"
 #include "framework/TSpeedButton.h"
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
@@ -57,14 +58,6 @@ public:
         return Acceptable;
     }
 };
-
-QPushButton* searchButton(QWidget* parent, const char* name)
-{
-    auto* b = named(new QPushButton(QStringLiteral("..."), parent), name);
-    b->setFixedWidth(28);
-    b->setFocusPolicy(Qt::NoFocus);
-    return b;
-}
 
 QFrame* panel(QWidget* parent, const char* name)
 {
@@ -552,12 +545,13 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(I
 
 TF_ProgramacaoOrdemProducaoDetalheItem::~TF_ProgramacaoOrdemProducaoDetalheItem() = default;
 
+db::DataSet& TF_ProgramacaoOrdemProducaoDetalheItem::programacao() const { return host.scheduling().programacao(); }
+db::DataSet& TF_ProgramacaoOrdemProducaoDetalheItem::linhaSelecionada() const { return host.scheduling().linha(); }
+
 namespace {
 
 using itemapoio::foca;
-using itemapoio::linhaSelecionada;
 using itemapoio::numero;
-using itemapoio::programacao;
 using itemapoio::vazio;
 
 double valorLinha(db::DataSet* linha, const char* campo)

@@ -39,6 +39,10 @@ public:
 
     ItemFormHost& host;
 
+    // Rows of the scheduling screen that opened the detail form.
+    db::DataSet& programacao() const;     // the programming worked on (current row)
+    db::DataSet& linhaSelecionada() const; // the selected line
+
     // Identification panels.
     QFrame* Panel4 = nullptr;          // product and sales order
     widgets::DBEdit* DBEdit4 = nullptr; // product code

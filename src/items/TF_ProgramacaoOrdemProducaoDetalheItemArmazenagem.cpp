@@ -27,19 +27,14 @@ namespace {
 constexpr int operadorContendo = 3;
 constexpr int colunaDescricao = 2;
 
-QVariant almoxarifadoProducao()
-{
-    return itemapoio::linhaSelecionada().value(QStringLiteral("codigo_almoxarifado_producao"));
-}
 
 // The warehouse of the search statements, read there from the selected line.
 const char* const almoxarifadoDaLinha = "(select l.codigo_almoxarifado_producao from vardo_pcp.linha_producao l "
                                         "where l.id_linha_producao = :id_linha_producao)";
 
-db::Params parametrosDaLinha()
+db::Params parametrosDaLinha(db::DataSet& linha)
 {
-    return {{QStringLiteral("id_linha_producao"),
-             itemapoio::linhaSelecionada().value(QStringLiteral("id_linha_producao"))}};
+    return {{QStringLiteral("id_linha_producao"), linha.value(QStringLiteral("id_linha_producao"))}};
 }
 
 } // namespace
@@ -58,7 +53,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::B_CamaraClick()
         "   and a.codigo_empresa in (select ep.codigo_empresa from vardo.empresas_permitidas ep)")
                             .arg(QLatin1String(almoxarifadoDaLinha));
     QVariant escolhido;
-    F_PesquisaGlobal5->Open(sql, parametrosDaLinha(), 1, escolhido,
+    F_PesquisaGlobal5->Open(sql, parametrosDaLinha(linhaSelecionada()), 1, escolhido,
                             QStringLiteral("Descrição"), pgWordSearch, operadorContendo, colunaDescricao);
     if (escolhido.isNull())
         return;
@@ -111,7 +106,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::B_EnderecoClick()
         "   and e.codigo_almoxarifado = %1\n"
         "   and c.codigo_camara = :codigo_camara")
                             .arg(QLatin1String(almoxarifadoDaLinha));
-    db::Params valores = parametrosDaLinha();
+    db::Params valores = parametrosDaLinha(linhaSelecionada());
     valores[QStringLiteral("codigo_camara")] = item.value(QStringLiteral("codigo_camara"));
     QVariant escolhido;
     F_PesquisaGlobal5->Open(sql, valores, 1, escolhido, QStringLiteral("Código"), pgWordSearch, operadorContendo, colunaDescricao);
@@ -133,7 +128,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit_EnderecoExit()
     }
     if (vazio(item.value(QStringLiteral("codigo_camara"))))
         itemapoio::recusa(Dialogs::Icon::Error, tr("Atenção! É necessário informar a Câmara!"), DBEdit_Camara);
-    const QVariant almoxarifado = almoxarifadoProducao();
+    const QVariant almoxarifado = linhaSelecionada().value(QStringLiteral("codigo_almoxarifado_producao"));
     const db::Result r = Data_Base().exec(
         QStringLiteral("select e.id_endereco_almoxarifado, e.descricao\n"
                        "  from vardo_mat.endereco_almoxarifado e\n"
@@ -222,7 +217,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::habilitaGeraConsumoAutomaticoOutraO
         Q_ProcessoDestino->open();
         Q_LinhaProducaoDestino->close();
         Q_LinhaProducaoDestino->setParam(QStringLiteral("id_linha_producao"),
-                                         itemapoio::programacao().value(QStringLiteral("id_linha_producao")));
+                                         programacao().value(QStringLiteral("id_linha_producao")));
         Q_LinhaProducaoDestino->open();
     } else {
         Q_LinhaProducaoDestino->close();

@@ -1,6 +1,7 @@
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 
 #include "db/DataSet.h"
+#include "framework/FormParts.h"
 #include "items/ItemConfiguracoesApoio.h"
 #include "widgets/TeclaPesquisa.h"
 #include "session/DataModuleLibrary.h"
@@ -117,10 +118,7 @@ const char* const sqlProcessoDestino = R"(select lpp.id_linha_producao_processo,
 void TF_ProgramacaoOrdemProducaoDetalheItem::ligaConfiguracoes()
 {
     const auto consulta = [this](const char* nome, const QString& sql) {
-        auto* q = new db::DataSet(&Data_Base(), this);
-        q->setObjectName(QString::fromLatin1(nome));
-        q->setSql(sql);
-        return q;
+        return sessionQuery(this, nome, sql.split(u'\n'));
     };
     Q_Idioma = consulta("Q_Idioma", QString::fromUtf8(sqlIdioma));
     Q_Rastreabilidade = consulta("Q_Rastreabilidade", QString::fromUtf8(sqlRastreabilidade));

@@ -21,9 +21,7 @@
 namespace {
 
 using itemapoio::foca;
-using itemapoio::linhaSelecionada;
 using itemapoio::numero;
-using itemapoio::programacao;
 using itemapoio::vazio;
 
 constexpr int opIniciado = 1;
@@ -219,8 +217,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::validaOrigemProduto()
         item.setValue(QStringLiteral("codigo_produto"), QVariant());
         item.setValue(QStringLiteral("nome_produto"), QVariant());
         DBEdit4->reset();
-        Dialogs::message(r);
-        throw Abort{};
+        Dialogs::refuse(r);
     };
     const db::Result origem = Data_Base().exec(QStringLiteral(
         "SELECT l.origem\n"
@@ -275,8 +272,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit4Exit()
         BuscaValor(QStringLiteral("VARDO_VEN.LINHA"), QStringLiteral("ORIGEM"), QStringLiteral("SEQUENCIAL_LINHA"), origem,
                    produto("sequencial_linha"));
         if (vazio(origem)) {
-            Dialogs::error(tr("Não existe origem linha cadastrado para linha: ") + Q_Produto->asString(QStringLiteral("codigo_linha")));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Error, tr("Não existe origem linha cadastrado para linha: ") + Q_Produto->asString(QStringLiteral("codigo_linha")));
         }
         set("nome_produto", produto("descricao"));
         set("sequencial_produto", produto("sequencial_produto"));
@@ -519,8 +515,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit17Exit()
                     w->setEnabled(true);
         } else {
             if (numero(ov("ativo")) == 0) {
-                Dialogs::error(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(ov("layout_testeira").toString()));
-                throw Abort{};
+                Dialogs::refuse(Dialogs::Icon::Error, tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(ov("layout_testeira").toString()));
             }
             set("id_layout_exp", ov("layout_testeira"));
             set("descricao_layout", ov("descricao_layout"));

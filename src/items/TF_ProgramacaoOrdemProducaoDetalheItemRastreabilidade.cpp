@@ -142,7 +142,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::cbIMPRIME_RASTREABILIDADEClick()
 void TF_ProgramacaoOrdemProducaoDetalheItem::DBCheckDataAbateProducaoClick()
 {
     const bool fixa = DBCheckDataAbateProducao && DBCheckDataAbateProducao->isChecked() &&
-                      itemapoio::programacao().asString(QStringLiteral("operacao")) == QLatin1String("R");
+                      programacao().asString(QStringLiteral("operacao")) == QLatin1String("R");
     if (pnlDataAbate) {
         pnlDataAbate->setEnabled(!fixa);
         pnlDataAbate->setBackgroundRole(fixa ? QPalette::Button : QPalette::Base);

@@ -5,11 +5,12 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "framework/FormParts.h"
 #include "items/ComandoImediato.h"
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
 #include "items/VerificacoesItem.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBEdit.h"
@@ -56,11 +57,7 @@ QString tipoLoteDaOperacao(const QString& operacao)
 
 void TF_ProgramacaoOrdemProducaoDetalheItem::ligaVerificacoes()
 {
-    const auto consulta = [this](const char* nome) {
-        auto* q = new db::DataSet(&Data_Base(), this);
-        q->setObjectName(QString::fromLatin1(nome));
-        return q;
-    };
+    const auto consulta = [this](const char* nome) { return sessionQuery(this, nome); };
     Q_ValidaFormaPgtoOvDestino = consulta("Q_ValidaFormaPgtoOvDestino");
     Q_ValidaValorAdiantamento = consulta("Q_ValidaValorAdiantamento");
     Q_ValidaValorAdPago = consulta("Q_ValidaValorAdPago");
@@ -72,7 +69,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::ligaVerificacoes()
 void TF_ProgramacaoOrdemProducaoDetalheItem::Q_ItemTabelaPCPBeforePost()
 {
     db::DataSet& item = *host.Q_ItemTabelaPCP();
-    db::DataSet& programacao = itemapoio::programacao();
+    db::DataSet& programacao = this->programacao();
     const bool editando = item.state() == db::DataSet::State::Edit;
     const bool formularioVisivel = isVisible();
     const auto v = [&](const char* campo) { return item.value(QString::fromLatin1(campo)); };
@@ -176,7 +173,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::Q_ItemTabelaPCPBeforePost()
         const QDate referencia =
             dataProducao.isValid() ? dataProducao.date()
                                    : programacao.value(QStringLiteral("data_programacao")).toDateTime().date();
-        const double dias = numero(itemapoio::linhaSelecionada().value(QStringLiteral("dias_futuro_data_etiqueta")));
+        const double dias = numero(linhaSelecionada().value(QStringLiteral("dias_futuro_data_etiqueta")));
         if (dataEtiqueta.date() > referencia.addDays(static_cast<qint64>(dias)))
             recusa(Icon::Warning,
                    tr("Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na "
@@ -312,9 +309,9 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::Q_ItemTabelaPCPBeforePost()
                                      "ordens de reprocesso\" , pois existem  %1 peças produzidas.")
                                       .arg(textoNumero(n("quantidade_produzida"))));
 
-        if (F_ProgramacaoOrdemProducao->v_estoque_on_line && dataProducao.isValid()) {
+        if (host.scheduling().estoqueOnLine() && dataProducao.isValid()) {
             const double dias =
-                numero(itemapoio::parametrosPlanejamento().value(QStringLiteral("dias_limite_prod_retroativa")));
+                numero(host.scheduling().parametrosPlanejamento().value(QStringLiteral("dias_limite_prod_retroativa")));
             const QDate limite = programacao.value(QStringLiteral("data_programacao"))
                                      .toDateTime()
                                      .date()

@@ -5,6 +5,7 @@
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 
@@ -87,7 +88,7 @@ void regrasOrdemVenda(TF_ProgramacaoOrdemProducaoDetalheItem& form)
 {
     ItemFormHost& host = form.host;
     db::DataSet& item = *host.Q_ItemTabelaPCP();
-    db::DataSet& programacao = itemapoio::programacao();
+    db::DataSet& programacao = host.scheduling().programacao();
     const double ordem = host.vIdOrdemVenda;
     const QVariant produto = item.value(QStringLiteral("sequencial_produto"));
     const double quantidadeProduzir = numero(item.value(QStringLiteral("quantidade_produzir")));

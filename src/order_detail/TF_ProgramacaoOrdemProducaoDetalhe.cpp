@@ -1,13 +1,14 @@
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "db/DataSet.h"
+#include "framework/FormParts.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "order_detail/DetalheSql.h"
 #include "order_detail/ItemTabelaPcpSql.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
 #include "widgets/DBDateEdit.h"
@@ -30,28 +31,11 @@
 
 namespace {
 
-db::DataSet* query(QObject* owner, const char* name, const QStringList& sql)
-{
-    auto* q = new db::DataSet(&Data_Base(), owner);
-    q->setObjectName(QString::fromLatin1(name));
-    q->sql = sql;
-    return q;
-}
-
 TSpeedButton* tabButton(QWidget* parent, QBoxLayout* bar, const char* name, Glyph g, int width = 150)
 {
     auto* b = new TSpeedButton(QString::fromLatin1(name), parent, QSize(width, TSpeedButton::defaultSize().height()));
     b->setIcon(glyph(g));
     bar->addWidget(b);
-    return b;
-}
-
-QPushButton* searchButton(QWidget* parent, const char* name)
-{
-    auto* b = new QPushButton(QStringLiteral("..."), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedWidth(28);
-    b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
 
@@ -67,27 +51,27 @@ widgets::DBGrid* listGrid(QWidget* parent, const char* name, db::DataSet* ds)
 
 } // namespace
 
-TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(db::DataSet* mainTable, QWidget* parent)
-    : TF_DetailGrid5(parent)
+TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(SchedulingContext& scheduling, QWidget* parent)
+    : TF_DetailGrid5(parent), scheduling_(scheduling)
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalhe"));
-    MainTable = mainTable;
+    MainTable = &scheduling.programacao();
 
-    qItemTabelaPCP = query(this, "Q_ItemTabelaPCP", itemTabelaPcpSql());
+    qItemTabelaPCP = sessionQuery(this, "Q_ItemTabelaPCP", itemTabelaPcpSql());
     Upd_ItemTabelaPCP = itemTabelaPcpUpdateSql();
     qItemTabelaPCP->cachedUpdates = true;
     qItemTabelaPCP->updateObject = &Upd_ItemTabelaPCP;
-    qLote = query(this, "Q_Lote", DetalheSql::lote());
-    qVerificaItem = query(this, "Q_Verifica_Item", DetalheSql::verificaItem());
-    qLinha = query(this, "Q_Linha", DetalheSql::linha());
-    qMateriaPrima = query(this, "Q_MateriaPrima", DetalheSql::materiaPrima());
-    Q_Parametros = query(this, "Q_Parametros", DetalheSql::parametros());
-    Q_ParametroMateriais = query(this, "Q_ParametroMateriais", DetalheSql::parametroMateriais());
-    Q_Status = query(this, "Q_Status", DetalheSql::status());
-    Q_EscalaAbate = query(this, "Q_EscalaAbate", DetalheSql::escalaAbate());
-    Q_Insumos = query(this, "Q_Insumos", DetalheSql::insumos());
-    Q_MixCorte = query(this, "Q_MixCorte", DetalheSql::mixCorte());
-    Q_Fechamento = query(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
+    qLote = sessionQuery(this, "Q_Lote", DetalheSql::lote());
+    qVerificaItem = sessionQuery(this, "Q_Verifica_Item", DetalheSql::verificaItem());
+    qLinha = sessionQuery(this, "Q_Linha", DetalheSql::linha());
+    qMateriaPrima = sessionQuery(this, "Q_MateriaPrima", DetalheSql::materiaPrima());
+    Q_Parametros = sessionQuery(this, "Q_Parametros", DetalheSql::parametros());
+    Q_ParametroMateriais = sessionQuery(this, "Q_ParametroMateriais", DetalheSql::parametroMateriais());
+    Q_Status = sessionQuery(this, "Q_Status", DetalheSql::status());
+    Q_EscalaAbate = sessionQuery(this, "Q_EscalaAbate", DetalheSql::escalaAbate());
+    Q_Insumos = sessionQuery(this, "Q_Insumos", DetalheSql::insumos());
+    Q_MixCorte = sessionQuery(this, "Q_MixCorte", DetalheSql::mixCorte());
+    Q_Fechamento = sessionQuery(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
 
     buildToolBar();
     buildHeader();
@@ -120,7 +104,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
                        static_cast<QWidget*>(B_Sair)})
         widgets::setTag(w, tag++);
     for (TSpeedButton* b : {btnLiberarOP, B_Fechar, b_encerrarOpTendal})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([] { TF_ProgramacaoOrdemProducao::notYetAvailable(); }); });
+        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
@@ -433,7 +417,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
                             btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
                             SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton7, SpeedButton4, SpeedButton6,
                             b_imprime_etiqueta})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([] { TF_ProgramacaoOrdemProducao::notYetAvailable(); }); });
+        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!abrindo_)

@@ -33,11 +33,12 @@ struct CellStyle;
 class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost {
     Q_OBJECT
 public:
-    // mainTable: the scheduling screen's programming query the header is bound to.
-    explicit TF_ProgramacaoOrdemProducaoDetalhe(db::DataSet* mainTable, QWidget* parent = nullptr);
+    // scheduling: the screen that opens the form; the header is bound to its programming query.
+    explicit TF_ProgramacaoOrdemProducaoDetalhe(SchedulingContext& scheduling, QWidget* parent = nullptr);
     ~TF_ProgramacaoOrdemProducaoDetalhe() override;
 
     // ItemFormHost.
+    SchedulingContext& scheduling() override { return scheduling_; }
     db::DataSet* Q_ItemTabelaPCP() override { return qItemTabelaPCP; }
     db::DataSet* Q_Lote() override { return qLote; }
     db::DataSet* Q_Verifica_Item() override { return qVerificaItem; }
@@ -222,6 +223,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    SchedulingContext& scheduling_;
     void buildHeader();
     void buildToolBar();
     void buildTabs();

@@ -13,7 +13,7 @@
 #include "framework/TSpeedButton.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheTara.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
@@ -234,8 +234,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::atualizaInsumos(int opcao)
     if (MainTable->asString(s("operacao")) == QLatin1String("C"))
         return;
     const db::Params chave{{s("id_tabela_pcp"), MainTable->value(s("id_tabela_pcp"))}, {s("encerrando"), opcao}};
-    db::DataSet* empresa = F_ProgramacaoOrdemProducao ? F_ProgramacaoOrdemProducao->Q_Empresa : nullptr;
-    if (!empresa || !empresa->active() || empresa->value(s("permite_fechar_op_elaboracao")).toInt() != 1) {
+    db::DataSet& empresa = scheduling_.linha();
+    if (!empresa.active() || empresa.value(s("permite_fechar_op_elaboracao")).toInt() != 1) {
         Data_Base().exec(s("select pkg_tabela_pcp.calc_ficha_tecnica_consumido(:id_tabela_pcp, :encerrando)"), chave);
     } else {
         const db::Result ultimo = Data_Base().exec(
@@ -310,9 +310,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AtualizaValoresItem()
         i->setValue(s("saldo_contrato"), 0);
         return;
     }
-    db::DataSet* empresa = F_ProgramacaoOrdemProducao ? F_ProgramacaoOrdemProducao->Q_Empresa : nullptr;
+    db::DataSet& empresa = scheduling_.linha();
     const bool distribui = distribuiProducaoOrdemVenda.toInt() == 1;
-    const QVariant codigoEmpresa = distribui && empresa && empresa->active() ? empresa->value(s("codigo_empresa")) : QVariant(0);
+    const QVariant codigoEmpresa = distribui && empresa.active() ? empresa.value(s("codigo_empresa")) : QVariant(0);
     const db::Result r = Data_Base().exec(
         QStringList{s("select coalesce(pkg_ordem_venda.total_alocado(:id_ordem_venda, :sequencial_produto, :codigo_empresa), 0),"),
                     s("       coalesce(case when :distribui = 1"),
@@ -371,12 +371,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::validaDestinoOP(double pIdOrdemVenda)
         if (d.rowCount() == 0)
             return;
         if (qItemTabelaPCP->asString(s("tipo_unidade_medida")) != QLatin1String("P")) {
-            Dialogs::error(tr("Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG"));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Error, tr("Para esse Destino da Ordem de Venda, é necessário informar a quantidade a produzir por KG"));
         }
         if (!d.value(0, 0).isNull() && qItemTabelaPCP->asFloat(s("quantidade_produzir")) > d.value(0, 0).toDouble()) {
-            Dialogs::error(tr("Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!"));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Error, tr("Atenção! A Quantidade a Produzir não pode ser maior que a quantidade do Destino da Ordem de Venda!"));
         }
     };
     if (pIdOrdemVenda != 0) {
@@ -528,8 +526,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick()
     int pulados = 0;
     if (selecionados.size() == 1) {
         if (produzido(selecionados.first())) {
-            Dialogs::information(tr(" Exclusão não permitida, item já produzido!"));
-            throw Abort{};
+            Dialogs::refuse(Dialogs::Icon::Information, tr(" Exclusão não permitida, item já produzido!"));
         }
         InsereClausulaIn(kChaveExclusao, q->valueAt(selecionados.first(), idxId).toLongLong());
     } else {
@@ -541,8 +538,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::b_excluiItemClick()
         }
     }
     if (ExisteEtiquetaInternaImpressa()) {
-        Dialogs::information(tr(" Exclusão não permitida, existem etiquetas internas impressas!"));
-        throw Abort{};
+        Dialogs::refuse(Dialogs::Icon::Information, tr(" Exclusão não permitida, existem etiquetas internas impressas!"));
     }
     {
         db::Database& base = Data_Base();

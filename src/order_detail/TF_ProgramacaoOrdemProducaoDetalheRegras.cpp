@@ -10,7 +10,7 @@
 #include "db/ValueCompare.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TSpeedButton.h"
-#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "screens_api/SchedulingContext.h"
 #include "schema/ProgramacaoTravada.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
@@ -168,8 +168,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
         b_EncerrarFechamento->setCaption(tr("&Encerrar Produção"), tr("Encerrar/Reativar Produção"));
     else if (situacao == QLatin1String("C"))
         b_EncerrarFechamento->setCaption(tr("&Reativar Produção"), tr("Encerrar/Reativar Produção"));
-    if (F_ProgramacaoOrdemProducao)
-        F_ProgramacaoOrdemProducao->setarCaptionBotaoFechar(B_Fechar);
+    scheduling_.setarCaptionBotaoFechar(B_Fechar);
     HabilitaBotoes();
 
     // Header: operation and date only for a new programming; the family only while empty.
@@ -245,8 +244,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     OrdenaBotoesToolBar(ToolBar1);
     ExibeRecepcaoProdutos();
 
-    const bool fecharElaboracao = F_ProgramacaoOrdemProducao && F_ProgramacaoOrdemProducao->Q_Empresa->active()
-                                  && F_ProgramacaoOrdemProducao->Q_Empresa->value(s("permite_fechar_op_elaboracao")).toInt() == 1;
+    const bool fecharElaboracao = scheduling_.linha().active()
+                                  && scheduling_.linha().value(s("permite_fechar_op_elaboracao")).toInt() == 1;
     pnlEncerramentoInsumos->setVisible(fecharElaboracao);
     pnlEncerramentoInsumosConjunta->setVisible(fecharElaboracao);
 
@@ -306,10 +305,10 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::FormKeyPress(QKeyEvent* key)
 void TF_ProgramacaoOrdemProducaoDetalhe::verifica_habilitado_ue()
 {
     habilitadoUE = false;
-    if (!F_ProgramacaoOrdemProducao || !F_ProgramacaoOrdemProducao->Q_Empresa->active())
+    if (!scheduling_.linha().active())
         return;
     const db::Result r = Data_Base().exec(s("select habilitado_ue from vardo_pec.parametros where codigo_empresa = :codigo_empresa"),
-                                          {{s("codigo_empresa"), F_ProgramacaoOrdemProducao->Q_Empresa->value(s("codigo_empresa"))}});
+                                          {{s("codigo_empresa"), scheduling_.linha().value(s("codigo_empresa"))}});
     habilitadoUE = r.rowCount() > 0 && r.value(0, 0).toInt() == 1;
 }
 
@@ -367,9 +366,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::VerificaReprocesso()
 void TF_ProgramacaoOrdemProducaoDetalhe::ExibeOperacao()
 {
     QStringList captions, values;
-    db::DataSet* empresa = F_ProgramacaoOrdemProducao ? F_ProgramacaoOrdemProducao->Q_Empresa : nullptr;
-    auto flag = [empresa](const char* column) {
-        return empresa && empresa->active() && !empresa->isEmpty() && empresa->value(s(column)).toInt() == 1;
+    db::DataSet& empresa = scheduling_.linha();
+    auto flag = [&empresa](const char* column) {
+        return empresa.active() && !empresa.isEmpty() && empresa.value(s(column)).toInt() == 1;
     };
     if (flag("operacao_producao")) {
         captions << tr("Produção");
@@ -569,9 +568,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::ExibeRecepcaoProdutos()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::ExibeTurnoProducao()
 {
-    db::DataSet* empresa = F_ProgramacaoOrdemProducao ? F_ProgramacaoOrdemProducao->Q_Empresa : nullptr;
-    pnlTurno->setVisible(empresa && empresa->active() && !empresa->isEmpty()
-                         && empresa->value(s("utiliza_turno_producao")).toInt() == 1);
+    db::DataSet& empresa = scheduling_.linha();
+    pnlTurno->setVisible(empresa.active() && !empresa.isEmpty() && empresa.value(s("utiliza_turno_producao")).toInt() == 1);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::AjustaQntdTurnos()

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "framework/FormParts.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
@@ -37,24 +38,16 @@ TF_ProgramacaoOrdemProducao* F_ProgramacaoOrdemProducao = nullptr;
 namespace {
 const QString kLiberar = QStringLiteral("&Liberar OP");
 const QString kDesfazer = QStringLiteral("&Desfazer Liberação");
-
-db::DataSet* query(QObject* owner, const char* name, const QStringList& sql)
-{
-    auto* q = new db::DataSet(&Data_Base(), owner);
-    q->setObjectName(QString::fromLatin1(name));
-    q->sql = sql;
-    return q;
-}
 } // namespace
 
 TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_EntryGrid5(parent)
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducao"));
 
-    Q_Empresa = query(this, "Q_Empresa", ProgramacaoSql::empresa());
-    Q_Parametros = query(this, "Q_Parametros", ProgramacaoSql::parametros());
-    Q_Funcionario = query(this, "Q_Funcionario", ProgramacaoSql::funcionario());
-    Q_TabelaMae = query(this, "Q_TabelaMae", ProgramacaoSql::tabelaMae());
+    Q_Empresa = sessionQuery(this, "Q_Empresa", ProgramacaoSql::empresa());
+    Q_Parametros = sessionQuery(this, "Q_Parametros", ProgramacaoSql::parametros());
+    Q_Funcionario = sessionQuery(this, "Q_Funcionario", ProgramacaoSql::funcionario());
+    Q_TabelaMae = sessionQuery(this, "Q_TabelaMae", ProgramacaoSql::tabelaMae());
     Q_TabelaMae->cachedUpdates = true;
     ProgramacaoSql::updTabelaMae(updTabelaMae);
     Q_TabelaMae->updateObject = &updTabelaMae;
@@ -260,7 +253,7 @@ void TF_ProgramacaoOrdemProducao::FormCreate()
 {
     TF_EntryGrid5::FormCreate();
     F_ProgramacaoOrdemProducaoDetalhe =
-        new TF_ProgramacaoOrdemProducaoDetalhe(MainTable, this);
+        new TF_ProgramacaoOrdemProducaoDetalhe(*this, this);
     F_ProgramacaoOrdemProducaoDetalhe->setWindowFlag(Qt::Window);
     F_ProgramacaoOrdemProducaoDetalheMae =
         new TF_ProgramacaoOrdemProducaoRegistro(Q_TabelaMae, this);
@@ -702,7 +695,7 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect(int)
 // The programming printout comes with a later version.
 void TF_ProgramacaoOrdemProducao::B_PrintClick() { notYetAvailable(); }
 
-void TF_ProgramacaoOrdemProducao::notYetAvailable()
+void TF_ProgramacaoOrdemProducao::notYetAvailable() const
 {
     Dialogs::information(tr("Esta operação ainda não está disponível nesta versão."));
 }

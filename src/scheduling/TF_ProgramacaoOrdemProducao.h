@@ -1,6 +1,7 @@
 #pragma once
 #include "db/UpdateSql.h"
 #include "framework/TF_EntryGrid5.h"
+#include "screens_api/SchedulingContext.h"
 
 #include <QList>
 #include <QStringList>
@@ -23,8 +24,8 @@ struct PlannerItemStyle;
 
 // "Programação de Produção": the programmings and mother orders of one line,
 // in a week planner, or, for industrialised lines, in a banded grid worked by
-// ticking rows. Child forms reach it through F_ProgramacaoOrdemProducao.
-class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5 {
+// ticking rows. Child forms reach it through the SchedulingContext it passes down.
+class TF_ProgramacaoOrdemProducao : public TF_EntryGrid5, public SchedulingContext {
     Q_OBJECT
 public:
     explicit TF_ProgramacaoOrdemProducao(QWidget* parent = nullptr);
@@ -97,9 +98,14 @@ public:
     virtual void DS_MainTableStateChange();
     virtual void btnOPMaeClick();
     void ReposicionarCalendario();
-    void setarCaptionBotaoFechar(TSpeedButton* pFechar);
-    // The notice of the operations later versions bring (also used by child forms).
-    static void notYetAvailable();
+
+    // SchedulingContext.
+    db::DataSet& programacao() override { return *MainTable; }
+    db::DataSet& linha() override { return *Q_Empresa; }
+    db::DataSet& parametrosPlanejamento() override { return *Q_Parametros; }
+    bool estoqueOnLine() const override { return v_estoque_on_line; }
+    void setarCaptionBotaoFechar(TSpeedButton* pFechar) override;
+    void notYetAvailable() const override;
 
     // Industrialised grid.
     void SelecionarOP(int vSituacao);
@@ -151,5 +157,5 @@ private:
     bool gravacaoPeloChamador_ = false;
 };
 
-// The most recently opened scheduling screen.
+// The most recently opened scheduling screen, for the host's contract only.
 extern TF_ProgramacaoOrdemProducao* F_ProgramacaoOrdemProducao;

@@ -86,8 +86,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
     const bool formulario = F_ProgramacaoOrdemProducaoDetalhe && F_ProgramacaoOrdemProducaoDetalhe->isVisible();
     const QString codigoFamilia = t.asString(QStringLiteral("codigo_familia")).trimmed();
     auto semFamilia = [] {
-        Dialogs::error(tr("ATENÇÃO: É necessário informar a família !"));
-        throw Abort{};
+        Dialogs::refuse(Dialogs::Icon::Error, tr("ATENÇÃO: É necessário informar a família !"));
     };
 
     // 1, 2: the family, when the record form is where it is typed.
@@ -116,8 +115,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
                     QStringLiteral(" WHERE id_linha_producao = :id_linha_producao ")},
         {{QStringLiteral("id_linha_producao"), t.value(QStringLiteral("id_linha_producao"))}});
     if (linha.rowCount() == 0 || linha.value(0, 3).toInt() == 0) {
-        Dialogs::error(tr("ATENÇÃO: A linha de produção informada está desativada !"));
-        throw Abort{};
+        Dialogs::refuse(Dialogs::Icon::Error, tr("ATENÇÃO: A linha de produção informada está desativada !"));
     }
     t.setValue(QStringLiteral("tipo_processo"), linha.value(0, 1));
     t.setValue(QStringLiteral("codigo_empresa"), linha.value(0, 2));
@@ -142,8 +140,7 @@ void TF_ProgramacaoOrdemProducao::MainTableBeforePost()
     const bool usaGenerica = Q_Parametros->active() && !Q_Parametros->isEmpty()
                              && Q_Parametros->value(QStringLiteral("usa_ordem_producao_generica")).toInt() == 1;
     if (!usaGenerica && t.isNull(QStringLiteral("data_programacao"))) {
-        Dialogs::error(tr("ATENÇÃO: É necessário informar a data de programação !"));
-        throw Abort{};
+        Dialogs::refuse(Dialogs::Icon::Error, tr("ATENÇÃO: É necessário informar a data de programação !"));
     }
 
     // 10, 11: where the planner shows it and what it reads there.

@@ -5,6 +5,7 @@
 #include "schema/SuiteRoutines.h"
 #include "session/GridLocalizer.h"
 #include "session/LanguageDispatcher.h"
+#include "widgets/GridTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +40,10 @@ TDataModule_Library::TDataModule_Library(QObject* owner)
     Database1->setParams(storedParams());
     Database1->AfterConnect = [this] { Database1AfterConnect(); };
     DataModuleCreate();
+    // The grids read their texts from the current session's localizer (inactive until a file is loaded).
+    widgets::setGridTextSource([](const QString& id, const QString& builtIn) {
+        return DataModule_Library ? DataModule_Library->cxLocalizer->text(id, builtIn) : builtIn;
+    });
 }
 
 TDataModule_Library::~TDataModule_Library() { delete cxLocalizer; }

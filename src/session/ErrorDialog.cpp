@@ -3,7 +3,7 @@
 #include "db/Database.h"
 #include "schema/SuiteRoutines.h"
 #include "session/DataModuleLibrary.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,6 +5,7 @@
 #include "schema/SuiteRoutines.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
+#include "session/SecondSession.h"
 #include "webhooks/HttpExchange.h"
 
 #include <QDateTime>
@@ -62,11 +63,8 @@ TConexao::TConexao(QObject* owner) : QObject(owner), Conexao(new db::Database(th
 {
     setObjectName(QStringLiteral("Conexao"));
     Conexao->databaseName = QStringLiteral("Conexao");
-    // The same server, database and login as the shared session.
-    Conexao->setParams(Data_Base().sameLoginParams(QStringLiteral("pcp-integracao")));
-    Conexao->AfterConnect = [this] { ConexaoAfterConnect(); };
-    Conexao->connect();
-    Conexao->setParams({}); // nothing else needs the login once connected
+    openSecondSession(*Conexao, QStringLiteral("pcp-integracao"));
+    ConexaoAfterConnect();
 }
 
 TConexao::~TConexao()
@@ -77,8 +75,6 @@ TConexao::~TConexao()
 
 void TConexao::ConexaoAfterConnect()
 {
-    // PostgreSQL grants the application role through membership; no role password exists.
-    Conexao->exec(QStringLiteral("SET ROLE vardo_user"));
     Suite::setEmpresa(*Conexao, numericParam(Data_Base().param(QStringLiteral("DEFAULT COMPANY")), 1));
 }
 

@@ -1,6 +1,6 @@
 #include "widgets/ControlEvents.h"
 
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QWidget>
 

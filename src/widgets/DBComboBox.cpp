@@ -1,6 +1,6 @@
 #include "widgets/DBComboBox.h"
 
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QFocusEvent>

@@ -1,14 +1,13 @@
 #include "widgets/DBGrid.h"
 
+#include "core/ExceptionHandler.h"
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
-#include "session/DataModuleLibrary.h"
-#include "session/ExceptionHandler.h"
-#include "session/GridLocalizer.h"
 #include "widgets/GridDelegate.h"
 #include "widgets/GridFooter.h"
 #include "widgets/GridHeader.h"
 #include "widgets/GridModel.h"
+#include "widgets/GridTexts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -477,8 +476,7 @@ void DBGrid::updateGroupPanel()
         captions << model_->headerData(c, Qt::Horizontal).toString();
     if (captions.isEmpty()) {
         const QString builtIn = tr("Arraste o cabeçalho de uma coluna aqui para agrupar por essa coluna");
-        const GridLocalizer* localizer = DataModule_Library ? DataModule_Library->cxLocalizer : nullptr;
-        groupPanel_->setText(localizer ? localizer->text(QStringLiteral("scxGridGroupByBoxCaption"), builtIn) : builtIn);
+        groupPanel_->setText(gridText(QStringLiteral("scxGridGroupByBoxCaption"), builtIn));
     } else {
         groupPanel_->setText(captions.join(QStringLiteral("  ›  ")));
     }

@@ -3,7 +3,7 @@
 #include "db/DataSet.h"
 #include "db/DisplayFormat.h"
 #include "db/ValueCompare.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>

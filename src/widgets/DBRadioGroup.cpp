@@ -1,6 +1,6 @@
 #include "widgets/DBRadioGroup.h"
 
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "widgets/DBSpinEdit.h"
 
 #include "db/DisplayFormat.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QFocusEvent>

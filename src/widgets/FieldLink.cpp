@@ -1,7 +1,7 @@
 #include "widgets/FieldLink.h"
 
 #include "db/DataSet.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 namespace widgets {
 

@@ -1,7 +1,7 @@
 #include "widgets/WeekPlanner.h"
 
 #include "db/DataSet.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QApplication>
 #include <QMouseEvent>

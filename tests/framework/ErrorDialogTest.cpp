@@ -7,7 +7,7 @@
 #include "framework/TSpeedButton.h"
 #include "session/DataModuleLibrary.h"
 #include "session/ErrorDialog.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 #include "widgets/DBGrid.h"
 
 #include <QApplication>

@@ -1,13 +1,13 @@
 #include "FormTestSupport.h"
 
 #include "session/ErrorDialog.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -34,12 +34,18 @@ void savePicture(QWidget* window, const QString& name)
     window->grab().save(QStringLiteral(PCP_TEST_PICTURES "/") + name + QStringLiteral(".png"));
 }
 
-void settle(int ms)
+void settle()
 {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    // Handling an event may queue others (a show queues its layout, a layout its
+    // paint): a second pass delivers those.
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool waitFor(const std::function<bool()>& condition)
+{
+    return QTest::qWaitFor(condition, 10000);
 }
 
 void FormTest::SetUp()

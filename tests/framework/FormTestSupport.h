@@ -15,8 +15,13 @@ void whenModal(std::function<void(QWidget*)> fn, QWidget* outer = nullptr);
 // Saves a picture of a window for review under PCP_TEST_PICTURES.
 void savePicture(QWidget* window, const QString& name);
 
-// Processes pending events for a moment (layouts, activation, focus).
-void settle(int ms = 30);
+// Delivers what is already queued (layouts, activation, focus, deferred deletes)
+// without waiting for time to pass.
+void settle();
+
+// Processes events until the condition holds or a generous timeout passes;
+// returns whether it holds.
+bool waitFor(const std::function<bool()>& condition);
 
 // A module test whose handler guard reports to the error dialog, whose
 // message boxes are scripted and whose error dialog records instead of showing.

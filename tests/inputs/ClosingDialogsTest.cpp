@@ -1,4 +1,5 @@
 #include "../framework/FormTestSupport.h"
+#include "DemoKeys.h"
 #include "TestCluster.h"
 
 #include "db/DataSet.h"
@@ -146,7 +147,7 @@ namespace {
 // The order detail form's side of the closing dialog, over the real closings table.
 class DetalheStandIn : public EncerramentoParcialHost {
 public:
-    DetalheStandIn() : q(&Data_Base())
+    explicit DetalheStandIn(SchedulingContext& screen) : q(&Data_Base()), screen_(screen)
     {
         q.setSql(QStringLiteral("select id_tabela_pcp_encerramento, data_encerramento, usuario_encerramento, "
                                 "tipo_encerramento situacao, data_fechamento, usuario_fechamento "
@@ -156,6 +157,7 @@ public:
                                         "where id_tabela_pcp_encerramento = :old_id_tabela_pcp_encerramento")};
         q.updateObject = &upd;
     }
+    SchedulingContext& scheduling() override { return screen_; }
     db::DataSet* Q_Encerramento() override { return &q; }
     void encerrarReabrirOP() override { ++totais; }
     void inserirEncerramentoParcial(const QString& tipo, const QDate& data) override { parciais << tipo + data.toString(Qt::ISODate); }
@@ -166,20 +168,22 @@ public:
     int totais = 0;
     QStringList parciais;
     QList<int> insumos;
+
+private:
+    SchedulingContext& screen_;
 };
 } // namespace
 
 TEST_F(ClosingDialogs, ClosingDialogWorksOnTheCurrentOrderOfTheScreen)
 {
     TF_ProgramacaoOrdemProducao screen;
-    F_ProgramacaoOrdemProducao = &screen;
     screen.show();
     settle();
     screen.edtDataInicio->setDate(QDate::currentDate().addDays(-30));
-    screen.selecionaLinha(7);
+    screen.selecionaLinha(demo::linhaAlmondega);
     screen.PageControl1->setCurrentWidget(screen.TabIndustrializados);
-    ASSERT_TRUE(screen.MainTable->locate(QStringLiteral("id_tabela_pcp"), 701));
-    DetalheStandIn detalhe;
+    ASSERT_TRUE(screen.MainTable->locate(QStringLiteral("id_tabela_pcp"), demo::opAlmondegaDoMes));
+    DetalheStandIn detalhe(screen);
     TF_ProgramacaoOrdemProducaoDetalheEncerrar d(&detalhe);
     d.show();
     settle();
@@ -204,7 +208,7 @@ TEST_F(ClosingDialogs, ClosingDialogWorksOnTheCurrentOrderOfTheScreen)
     dialogs->answers = {Dialogs::Yes};
     d.btnExcluir->click();
     EXPECT_EQ(dialogs->shown.last().text, "Deseja Excluir o Encerramento?");
-    EXPECT_EQ(TestCluster::superuserScalar(dbName, "select count(*)::text from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp = 701"),
+    EXPECT_EQ(TestCluster::superuserScalar(dbName, QStringLiteral("select count(*)::text from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp = %1")
+                                                       .arg(demo::opAlmondegaDoMes)),
               "0");
-    F_ProgramacaoOrdemProducao = nullptr;
 }

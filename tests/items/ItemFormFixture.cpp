@@ -127,6 +127,7 @@ qlonglong ItemFormTest::novaProgramacao(qlonglong idLinhaProducao, const QString
     locate(id);
     if (!host)
         host = new TestItemHost;
+    host->screen = screen;
     host->abre(id, idLinhaProducao);
     if (!form)
         form = new TF_ProgramacaoOrdemProducaoDetalheItem(*host);
@@ -155,7 +156,7 @@ void mostraEAtiva(QWidget* w)
 {
     QApplication::setActiveWindow(w);
     w->activateWindow();
-    settle(20);
+    settle();
 }
 } // namespace
 
@@ -199,11 +200,11 @@ void ItemFormTest::digita(widgets::DBEdit* edit, const QString& texto)
     if (QApplication::activeWindow() != edit->window())
         mostraEAtiva(edit->window());
     edit->setFocus(Qt::TabFocusReason);
-    settle(5);
+    settle();
     edit->selectAll();
     QTest::keyClicks(edit, texto);
     QTest::keyClick(edit, Qt::Key_Tab);
-    settle(5);
+    settle();
 }
 
 void ItemFormTest::escolheNaPesquisa(const QVariant& valor, const std::function<void()>& abre)
@@ -220,7 +221,7 @@ void ItemFormTest::escolheNaPesquisa(const QVariant& valor, const std::function<
         dialog->B_Cancela->click();
     }, form);
     abre();
-    settle(5);
+    settle();
 }
 
 QString ItemFormTest::valor(const char* campo) { return host->item->asString(QLatin1String(campo)); }

@@ -18,6 +18,7 @@ public:
     TestItemHost();
     ~TestItemHost() override;
 
+    SchedulingContext& scheduling() override { return *screen; }
     db::DataSet* Q_ItemTabelaPCP() override { return item; }
     db::DataSet* Q_Lote() override { return lote; }
     db::DataSet* Q_Verifica_Item() override { return verificaItem; }
@@ -31,6 +32,7 @@ public:
     // Opens the programming's queries as the detail form does.
     void abre(qlonglong idTabelaPcp, qlonglong idLinhaProducao);
 
+    SchedulingContext* screen = nullptr; // the scheduling screen the test opened
     db::DataSet* item;
     db::DataSet* lote;
     db::DataSet* verificaItem;

@@ -130,14 +130,14 @@ TEST_F(ItemFormTest, NewItemIsSavedWithItsDefaultsAndNovoStartsTheNextOne)
         digita(form->edtProcesso, QStringLiteral("2"));
         EXPECT_EQ(valor("nome_produto"), "ALCATRA BOVINA RESFRIADA");
         form->B_Novo->click();
-        settle(10);
+        settle();
         EXPECT_EQ(host->item->state(), db::DataSet::State::Insert) << dialogs->texts().join('\n').toStdString()
                                                                    << errorsShown.join('\n').toStdString();
         EXPECT_EQ(valor("codigo_produto"), "1003") << "the next item copies the one just saved";
         EXPECT_EQ(valor("prioridade_producao"), "2");
         digita(form->DBEdit12, QStringLiteral("300"));
         form->B_Grava->click();
-        settle(10);
+        settle();
         EXPECT_FALSE(form->isVisible()) << dialogs->texts().join('\n').toStdString()
                                         << errorsShown.join('\n').toStdString();
     });
@@ -157,7 +157,7 @@ TEST_F(ItemFormTest, ExportLineProductNeedsASalesOrderToBeSaved)
         digita(form->edtProcesso, QStringLiteral("2"));
         dialogs->shown.clear();
         form->B_Grava->click();
-        settle(10);
+        settle();
         ASSERT_EQ(dialogs->texts(), QStringList{QStringLiteral(
             "O Produto 6001 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!")});
         EXPECT_EQ(dialogs->shown[0].icon, Dialogs::Icon::Warning);
@@ -175,12 +175,12 @@ TEST_F(ItemFormTest, UnitBoxesHidesAndClearsTheTolerance)
         digita(form->DBEdit5, QStringLiteral("2"));
         EXPECT_EQ(valor("tolerancia"), "2");
         form->AdrockDBRadioGroup2->button(0)->click(); // "Unidade"
-        settle(5);
+        settle();
         EXPECT_EQ(valor("tipo_unidade_medida"), "U");
         EXPECT_EQ(valor("tolerancia"), "0");
         EXPECT_FALSE(form->DBEdit5->isVisible());
         form->AdrockDBRadioGroup2->button(1)->click(); // "Quilos"
-        settle(5);
+        settle();
         EXPECT_TRUE(form->DBEdit5->isVisible());
     });
 }
@@ -195,7 +195,7 @@ TEST_F(ItemFormTest, PicturesOfEachTab)
             if (!form->PgControlDetalhes->isTabVisible(i))
                 continue;
             form->PgControlDetalhes->setCurrentIndex(i);
-            settle(10);
+            settle();
             savePicture(form, QLatin1String(nomes[i]));
         }
     });

@@ -29,13 +29,13 @@ protected:
     void digitaData(widgets::DBDateEdit* edit, const QString& texto)
     {
         edit->setFocus(Qt::TabFocusReason);
-        settle(5);
+        settle();
         edit->selectAll();
         QTest::keyClick(edit, Qt::Key_Backspace);
         if (!texto.isEmpty())
             QTest::keyClicks(edit, texto);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        settle(5);
+        settle();
     }
 
     // A slaughter lot of the given number, used by a raw material row of the programming on the given date.

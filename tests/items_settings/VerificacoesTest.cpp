@@ -28,7 +28,7 @@ protected:
             if (muda)
                 muda();
             form->B_Grava->click();
-            settle(5);
+            settle();
             salvou = !form->isVisible();
             textos = dialogs->texts();
             titulo = dialogs->shown.isEmpty() ? QString() : dialogs->shown.first().title;

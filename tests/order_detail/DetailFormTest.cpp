@@ -1,4 +1,5 @@
 #include "OrderDetailFixture.h"
+#include "DemoKeys.h"
 #include "TestCluster.h"
 
 #include "db/DataSet.h"
@@ -44,7 +45,7 @@ protected:
         exec("update vardo_pcp.linha_producao set operacao_producao = 0, operacao_reprocesso = 1, "
              "operacao_reclassificacao = 0 where id_linha_producao = 4");
         config("utiliza_wf_producao", workflow);
-        insertOn(4, [&](Form& f) {
+        insertOn(demo::linhaQuarteio, [&](Form& f) {
             EXPECT_EQ(f.cxDBRadioGroup1->items(), QStringList{"Reprocesso"});
             EXPECT_EQ(f.MainTable->asString("operacao"), "R");
             EXPECT_EQ(f.MainTable->asString("situacao"), situacao);
@@ -60,7 +61,7 @@ TEST_F(OnlyReprocessLine, NewProgrammingAwaitsApprovalWithTheWorkflow) { expectN
 
 TEST_F(OrderDetailTest, NewProgrammingOnALineOfEveryOperationStartsAsActiveProduction)
 {
-    insertOn(1, [&](Form& f) {
+    insertOn(demo::linhaDesossaTraseiro, [&](Form& f) {
         EXPECT_EQ(f.cxDBRadioGroup1->items(), (QStringList{"Produção", "Reprocesso", "Reclassificação"}));
         EXPECT_EQ(f.MainTable->asString("operacao"), "P");
         EXPECT_EQ(f.MainTable->asString("situacao"), "A");
@@ -73,7 +74,7 @@ TEST_F(OrderDetailTest, NewProgrammingOnALineOfEveryOperationStartsAsActiveProdu
 
 TEST_F(OrderDetailTest, AFilledFamilyIsLocked)
 {
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         EXPECT_FALSE(f.DBEdit1->isEnabled());
         EXPECT_FALSE(f.b_familia->isEnabled());
         EXPECT_FALSE(f.cxDBRadioGroup1->isEnabled());
@@ -83,7 +84,7 @@ TEST_F(OrderDetailTest, AFilledFamilyIsLocked)
 TEST_F(OrderDetailTest, AnEmptyFamilyIsOpenButCannotBeSearchedWhileProductsExist)
 {
     exec("update vardo_pcp.tabela_pcp set id_familia = null where id_tabela_pcp = 102");
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         EXPECT_TRUE(f.DBEdit1->isEnabled());
         ASSERT_TRUE(f.b_familia->isEnabled());
         // A family typed over an empty one must exist for the line's type.
@@ -97,7 +98,7 @@ TEST_F(OrderDetailTest, AnEmptyFamilyIsOpenButCannotBeSearchedWhileProductsExist
         f.DBEdit1->selectAll();
         QTest::keyClicks(f.DBEdit1, "30");
         f.DBEdit4->setFocus(); // leaving the field checks the family
-        settle(5);
+        settle();
         ASSERT_EQ(dialogs->shown.size(), 1);
         EXPECT_EQ(dialogs->shown[0].text, "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo "
                                           "de processo da linha de produção!");
@@ -106,7 +107,7 @@ TEST_F(OrderDetailTest, AnEmptyFamilyIsOpenButCannotBeSearchedWhileProductsExist
         dialogs->shown.clear();
         f.DBEdit1->setFocus();
         f.DBEdit4->setFocus();
-        settle(5);
+        settle();
         ASSERT_EQ(dialogs->shown.size(), 1);
         EXPECT_EQ(dialogs->shown[0].text, "Atenção! Família de rendimento não cadastrada no Sistema, ou não pertence ao tipo "
                                           "de processo da linha de produção!");
@@ -115,7 +116,7 @@ TEST_F(OrderDetailTest, AnEmptyFamilyIsOpenButCannotBeSearchedWhileProductsExist
 
 TEST_F(OrderDetailTest, HintsAndPopUpMenus)
 {
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         EXPECT_EQ(f.B_Fechar->toolTip(), "Fechar Ordem de Produção");
         EXPECT_EQ(f.b_EncerrarFechamento->toolTip(), "Encerrar/Reativar Produção");
         auto items = [](QMenu* menu) {
@@ -135,7 +136,7 @@ TEST_F(OrderDetailTest, HintsAndPopUpMenus)
 TEST_F(OrderDetailTest, SlaughterLineShowsTheScheduleFirst)
 {
     exec("update vardo_pcp.tabela_pcp set data_programacao = '2026-12-14' where id_tabela_pcp = 301");
-    alter(301, [&](Form& f) {
+    alter(demo::opAbateDoDia, [&](Form& f) {
         EXPECT_EQ(f.PageControl1->currentWidget(), f.TabEscalaAbate);
         EXPECT_EQ(visibleTabs(f).first(), "TabEscalaAbate");
         EXPECT_FALSE(shown(f, f.TabMateriaPrima));
@@ -151,7 +152,7 @@ TEST_F(OrderDetailTest, SlaughterLineShowsTheScheduleFirst)
 // Cut mix: the mix is first and products come from it.
 TEST_F(OrderDetailTest, CutMixLineShowsTheMixFirstAndAddsNoProductsByHand)
 {
-    alter(202, [&](Form& f) {
+    alter(demo::opDianteiroDeAmanha, [&](Form& f) {
         EXPECT_EQ(f.PageControl1->currentWidget(), f.TabMixCorte);
         EXPECT_EQ(visibleTabs(f).first(), "TabMixCorte");
         EXPECT_FALSE(shown(f, f.TabSobras));
@@ -166,7 +167,7 @@ TEST_F(OrderDetailTest, CutMixLineShowsTheMixFirstAndAddsNoProductsByHand)
 TEST_F(OrderDetailTest, ExternalProcessingReplacesTheRawMaterials)
 {
     exec("update vardo_pcp.tabela_pcp set liberado = 0 where id_tabela_pcp = 801");
-    alter(801, [&](Form& f) {
+    alter(demo::opCharqueExterno, [&](Form& f) {
         EXPECT_FALSE(f.cxDBRadioGroup1->isEnabled());
         EXPECT_TRUE(shown(f, f.TabBeneficiamento));
         EXPECT_FALSE(shown(f, f.TabMateriaPrima));
@@ -179,7 +180,7 @@ protected:
     void expectTabs(bool semAbas)
     {
         config("versao_controle_estoque", semAbas ? "1" : "2");
-        alter(402, [&](Form& f) {
+        alter(demo::opQuarteioDeAmanha, [&](Form& f) {
             EXPECT_EQ(f.PageControl1->isVisible(), !semAbas);
             EXPECT_EQ(f.b_encerrarOpTendal->isVisible(), semAbas);
             EXPECT_EQ(f.b_encerrarOpTendal->text(), "&Encerrar Produção");
@@ -195,7 +196,7 @@ TEST_F(TendalLine, OnTheSecondStockVersionShowsItsTabs) { expectTabs(false); }
 
 TEST_F(OrderDetailTest, AReleasedOrderIsReadOnlyAndOffersToUndoTheRelease)
 {
-    alter(101, [&](Form& f) {
+    alter(demo::opTraseiroDeHoje, [&](Form& f) {
         EXPECT_EQ(f.btnLiberarOP->text(), "&Desfazer Liberação");
         EXPECT_EQ(f.btnLiberarOP->toolTip(), "Voltar OP para Digitação");
         EXPECT_FALSE(f.Panel1->isEnabled());
@@ -212,10 +213,10 @@ TEST_F(OrderDetailTest, AReleasedOrderIsReadOnlyAndOffersToUndoTheRelease)
 
 TEST_F(OrderDetailTest, TickingAShiftMarksEveryProductAndRawMaterialAtOnceEvenWithoutSaving)
 {
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         ASSERT_TRUE(f.chkTurno2->isVisible());
         QTest::mouseClick(f.chkTurno2, Qt::LeftButton);
-        settle(5);
+        settle();
         EXPECT_EQ(f.Q_ItemTabelaPCP()->recordCount(), 2);
         f.Q_ItemTabelaPCP()->first();
         EXPECT_EQ(f.Q_ItemTabelaPCP()->value("turno2").toInt(), 1) << "the list is read again";
@@ -228,7 +229,7 @@ TEST_F(OrderDetailTest, TickingAShiftMarksEveryProductAndRawMaterialAtOnceEvenWi
 
 TEST_F(OrderDetailTest, AShiftCellOfAProductIsRefusedWhenTheOrderDoesNotWorkThatShift)
 {
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         widgets::DBGrid* g = f.cxGrid1DBBandedTableView1;
         ASSERT_FALSE(f.chkTurno3->isChecked());
         const int row = g->gridModel()->rowOfRecord(0, true);
@@ -237,7 +238,7 @@ TEST_F(OrderDetailTest, AShiftCellOfAProductIsRefusedWhenTheOrderDoesNotWorkThat
         g->gridModel()->setData(g->gridModel()->index(row, g->indexOf(g->columnByField("quantidade_produzir"))), 321.5,
                                 Qt::EditRole);
         g->gridModel()->setData(cell, Qt::Checked, Qt::CheckStateRole);
-        settle(5);
+        settle();
         ASSERT_FALSE(dialogs->shown.isEmpty());
         EXPECT_EQ(dialogs->shown.last().text, "Atenção! Somente é possivel alterar os Turnos informados na Ordem Produção.");
         EXPECT_EQ(dialogs->shown.last().icon, Dialogs::Icon::Error);
@@ -250,11 +251,11 @@ TEST_F(OrderDetailTest, AShiftCellOfAProductIsRefusedWhenTheOrderDoesNotWorkThat
 
         // With the shift ticked on the order the product takes it and is stored at once.
         QTest::mouseClick(f.chkTurno3, Qt::LeftButton);
-        settle(5);
+        settle();
         exec("update vardo_pcp.item_tabela_pcp set turno3 = 0 where id_tabela_pcp = 102");
         f.Q_ItemTabelaPCP()->refresh();
         g->gridModel()->setData(cell, Qt::Checked, Qt::CheckStateRole);
-        settle(5);
+        settle();
         EXPECT_TRUE(dialogs->shown.isEmpty()) << dialogs->texts().join("\n").toStdString();
         EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
         EXPECT_EQ(item(f.Q_ItemTabelaPCP()->value("id_item_tabela_pcp").toLongLong(), "turno3"), "1");
@@ -265,14 +266,14 @@ TEST_F(OrderDetailTest, AShiftCellOfAProductIsRefusedWhenTheOrderDoesNotWorkThat
 TEST_F(OrderDetailTest, AReceptionOfAnotherCompanyKeepsItsNumberButNotASupplier)
 {
     exec("update vardo_pcp.parametros set certificado_recepcao_etiqueta = 1 where codigo_empresa = 1");
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         ASSERT_TRUE(f.pnlRecepcao->isVisible());
         auto typeReception = [&](const char* numero) {
             f.DBEditRecepcaoProdiuto->setFocus();
             f.DBEditRecepcaoProdiuto->selectAll();
             QTest::keyClicks(f.DBEditRecepcaoProdiuto, numero);
             f.DBEdit4->setFocus();
-            settle(5);
+            settle();
         };
         typeReception("3");
         EXPECT_TRUE(dialogs->shown.isEmpty());
@@ -288,7 +289,7 @@ TEST_F(OrderDetailTest, AReceptionOfAnotherCompanyKeepsItsNumberButNotASupplier)
 
 TEST_F(OrderDetailTest, TheSlaughterLotBoxIsLockedOnceSomethingIsProduced)
 {
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         EXPECT_TRUE(f.pnlLoteAbate->isVisible());
         EXPECT_TRUE(f.DBCheckBoxObrigatorioLoteAbate->isEnabled());
         exec("insert into vardo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, producao, peso) values (990001, 102, 1, 10)");
@@ -305,7 +306,7 @@ TEST_F(OrderDetailTest, FractionalQuantityAndWeightsSurviveShowingAndSaving)
         "update vardo_pcp.familia set peso_medio = 12.5 where id_familia = "
         "  (select id_familia from vardo_pcp.tabela_pcp where id_tabela_pcp = 102);"
         "update vardo_pcp.tabela_pcp set quantidade = 65.5 where id_tabela_pcp = 102;");
-    alter(102, [&](Form& f) {
+    alter(demo::opTraseiroChina, [&](Form& f) {
         EXPECT_EQ(f.DBTextPesoTotal->text(), "818,750");
         EXPECT_DOUBLE_EQ(f.MainTable->asFloat("quantidade"), 65.5);
         f.DBEdit5->setFocus();
@@ -313,9 +314,41 @@ TEST_F(OrderDetailTest, FractionalQuantityAndWeightsSurviveShowingAndSaving)
         QTest::keyClicks(f.DBEdit5, "7");
         f.DBEdit4->setFocus();
         f.B_Grava->click();
-        settle(5);
+        settle();
         EXPECT_FALSE(f.isVisible()) << dialogs->texts().join('\n').toStdString();
     });
     EXPECT_EQ(scalar("select prioridade || '|' || quantidade from vardo_pcp.tabela_pcp where id_tabela_pcp = 102"),
               "7|65.5");
+}
+
+TEST_F(OrderDetailTest, TheDetailFormReadsTheScreenThatOpenedItNotTheLatestOne)
+{
+    exec(QStringLiteral("update vardo_pcp.tabela_pcp set data_fechamento = localtimestamp(0) where id_tabela_pcp = %1")
+             .arg(demo::opTraseiroDeHoje));
+    openScreen();
+    chooseLine(demo::linhaDesossaTraseiro); // works in shifts
+    screen->PageControl1->setCurrentWidget(screen->TabProgramada);
+    settle();
+    locate(demo::opTraseiroDeHoje);
+    // A second screen opened afterwards is the host's current one, on a line without shifts.
+    TF_ProgramacaoOrdemProducao second;
+    F_ProgramacaoOrdemProducao = &second;
+    second.show();
+    settle();
+    second.selecionaLinha(demo::linhaDesossaDianteiro);
+    settle();
+    ASSERT_EQ(second.linhaSelecionada(), demo::linhaDesossaDianteiro);
+
+    bool shown = false;
+    whenModal([&](QWidget* w) {
+        shown = true;
+        ASSERT_EQ(w, detalhe());
+        Form& f = *detalhe();
+        EXPECT_EQ(f.MainTable->value("id_tabela_pcp").toLongLong(), demo::opTraseiroDeHoje);
+        EXPECT_TRUE(f.pnlTurno->isVisible()) << "the shifts follow the first screen's line";
+        EXPECT_EQ(f.B_Fechar->text(), "&Reabrir") << "the closing follows the first screen's programming";
+        leave(f);
+    }, screen);
+    screen->B_Altera->click();
+    EXPECT_TRUE(shown);
 }

@@ -15,11 +15,11 @@ namespace {
 void typeInto(widgets::DBEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::TabFocusReason);
-    settle(5);
+    settle();
     edit->selectAll();
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Tab);
-    settle(5);
+    settle();
 }
 } // namespace
 
@@ -37,7 +37,7 @@ TEST_F(OrderDetailTest, NewProgrammingWithTwoProductsIsListedOnThePlannerAtItsDa
             typeInto(item->DBEdit4, produto);
             typeInto(item->DBEdit12, quantidade);
             item->B_Grava->click();
-            settle(10);
+            settle();
             if (item->isVisible()) {
                 failures += dialogs->texts().join('\n') + errorsShown.join('\n');
                 dialogs->answers = {Dialogs::No};
@@ -45,7 +45,7 @@ TEST_F(OrderDetailTest, NewProgrammingWithTwoProductsIsListedOnThePlannerAtItsDa
             }
         }, &f);
         f.b_addItem->click();
-        settle(10);
+        settle();
     };
     insertOn(5, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
         typeInto(f.DBEdit4, QStringLiteral("LINGUICAS DA SEMANA"));
@@ -54,10 +54,10 @@ TEST_F(OrderDetailTest, NewProgrammingWithTwoProductsIsListedOnThePlannerAtItsDa
         addProduct(f, QStringLiteral("3"), QStringLiteral("4002"), QStringLiteral("450"));
         EXPECT_EQ(f.Q_ItemTabelaPCP()->recordCount(), 2);
         f.PageControl1->setCurrentWidget(f.TabItens);
-        settle(5);
+        settle();
         savePicture(&f, "order_detail_new_with_products");
         f.B_Grava->click();
-        settle(10);
+        settle();
         EXPECT_FALSE(f.isVisible()) << dialogs->texts().join('\n').toStdString();
     });
     EXPECT_TRUE(failures.isEmpty()) << failures.toStdString();

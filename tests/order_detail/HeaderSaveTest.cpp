@@ -13,10 +13,10 @@ namespace {
 void typeInto(widgets::DBEdit* edit, const QString& text)
 {
     edit->setFocus(Qt::TabFocusReason);
-    settle(5);
+    settle();
     edit->selectAll();
     QTest::keyClicks(edit, text);
-    settle(5);
+    settle();
 }
 } // namespace
 
@@ -28,7 +28,7 @@ TEST_F(OrderDetailTest, SavingAHeaderAnotherSessionChangedIsRefusedAndShowsTheSt
         // A terminal pauses the programming and another planner changes its quantity meanwhile.
         byOtherSession("update vardo_pcp.tabela_pcp set situacao = 'P', quantidade = 175 where id_tabela_pcp = 102");
         f.B_Grava->click();
-        settle(10);
+        settle();
         EXPECT_EQ(errorsShown, QStringList{"O registro foi alterado ou excluído por outro usuário."});
         EXPECT_TRUE(f.isVisible()) << "the planner sees the stored row and decides again";
         EXPECT_EQ(screen->MainTable->value("situacao").toString(), "P");
@@ -40,7 +40,7 @@ TEST_F(OrderDetailTest, SavingAHeaderAnotherSessionChangedIsRefusedAndShowsTheSt
         errorsShown.clear();
         typeInto(f.DBEdit4, QStringLiteral("DESCRIÇÃO DO PLANEJADOR"));
         f.B_Grava->click();
-        settle(10);
+        settle();
         EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
         EXPECT_FALSE(f.isVisible());
     });

@@ -35,13 +35,13 @@ void OrderDetailTest::alter(qlonglong idTabelaPcp, const std::function<void(TF_P
     openScreen();
     chooseLine(linha);
     screen->PageControl1->setCurrentWidget(semData ? screen->TabGenerica : screen->TabProgramada);
-    settle(5);
+    settle();
     if (semData) {
         // The general listing shows one situation at a time.
         QRadioButton* radio = situacao == QLatin1String("C") ? screen->RadioButton2
                               : situacao == QLatin1String("P") ? screen->RadioButton3 : screen->RadioButton1;
         radio->click();
-        settle(5);
+        settle();
     }
     locate(idTabelaPcp);
     bool shown = false;
@@ -61,7 +61,7 @@ void OrderDetailTest::insertOn(qlonglong idLinhaProducao, const std::function<vo
     openScreen();
     chooseLine(idLinhaProducao);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     bool shown = false;
     whenModal([&](QWidget* w) {
         shown = true;

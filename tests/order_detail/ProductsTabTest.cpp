@@ -44,7 +44,7 @@ protected:
         widgets::DBGrid* g = f.cxGrid1DBBandedTableView1;
         db::DataSet* q = f.Q_ItemTabelaPCP();
         f.PageControl1->setCurrentWidget(f.TabItens);
-        settle(5);
+        settle();
         g->clearSelection();
         if (ids.size() == q->recordCount()) {
             f.b_SelecionarTodos->click();
@@ -59,7 +59,7 @@ protected:
             << g->view()->selectionModel()->selectedIndexes().size() << " rows " << g->rowCount();
         dialogs->answers = {Dialogs::Yes};
         f.b_excluiItem->click();
-        settle(5);
+        settle();
     }
 };
 
@@ -166,7 +166,7 @@ TEST_F(ProductsTab, TareDialogWithClearEmptiesTheTareOfTheSelectedProducts)
             tara->B_Confirmar->click();
         }, &f);
         f.btnAlterarTara->click();
-        settle(5);
+        settle();
         EXPECT_EQ(dialogs->texts().last(), "Processo de alteração da Tara Caixa Concluído!");
     });
     EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.item_tabela_pcp where id_tabela_pcp = 112 "
@@ -192,7 +192,7 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
     };
     alter(112, [&](Form& f) {
         f.PageControl1->setCurrentWidget(f.TabItens);
-        settle(5);
+        settle();
         widgets::DBGrid* g = f.cxGrid1DBBandedTableView1;
         QTableView* view = g->view();
         db::DataSet* q = f.Q_ItemTabelaPCP();
@@ -245,7 +245,7 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
             });
             watch.start();
             QTest::keyClick(target, c.key, c.modifiers);
-            settle(5);
+            settle();
             watch.stop();
             if (runs.isEmpty() && !dialogs->shown.isEmpty())
                 runs = dialogs->shown.last().text;

@@ -26,7 +26,7 @@ QString printListing(TF_EntryGrid5& form, const QString& pdf, QString* status = 
         [&](QWidget* w) {
             auto* preview = qobject_cast<TF_Preview*>(w);
             if (preview && preview->report()) {
-                settle(100);
+                settle();
                 if (status)
                     *status = preview->L_Status->text();
                 shownTitle = preview->windowTitle();

@@ -55,7 +55,7 @@ TEST_F(Preview, PageKeysZoomAndPrinting)
     whenModal([&](QWidget* w) {
         auto& p = *qobject_cast<TF_Preview*>(w);
         QApplication::setActiveWindow(w);
-        settle(100);
+        waitFor([&] { return p.pageCount() == 3; });
         EXPECT_EQ(p.pageCount(), 3);
         EXPECT_EQ(p.AdrockComboBox1->currentText(), QStringLiteral("Largura da Página"));
         // The page field renders the whole report once per showing, however often it is entered.
@@ -117,7 +117,7 @@ TEST_F(Preview, SavesTheReportAsPdf)
     TF_Preview::askSaveFile = [&](QWidget*) { return chosen; };
     whenModal([&](QWidget* w) {
         auto& p = *qobject_cast<TF_Preview*>(w);
-        settle(50);
+        settle();
         EXPECT_EQ(p.B_Salva->toolTip(), QStringLiteral("Salvar o relatório em PDF"));
         p.B_Salva->click();
         p.B_Sair->click();

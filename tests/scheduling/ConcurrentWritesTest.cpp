@@ -27,7 +27,7 @@ protected:
         openScreen();
         chooseLine(1);
         screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-        settle(5);
+        settle();
     }
     // Hamburger line, period from yesterday to tomorrow.
     void openIndustrial()
@@ -37,7 +37,7 @@ protected:
         screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
         chooseLine(6);
         screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-        settle(5);
+        settle();
         grid = screen->cxGrid2DBBandedTableView1;
     }
     void tick(qlonglong id) { clickCell(grid, recordOf(id), QStringLiteral("selecionado")); }

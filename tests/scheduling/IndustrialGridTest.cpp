@@ -20,7 +20,7 @@ protected:
         screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
         chooseLine(6);
         screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-        settle(5);
+        settle();
         grid = screen->cxGrid2DBBandedTableView1;
     }
     void tick(qlonglong id) { clickCell(grid, recordOf(id), QStringLiteral("selecionado")); }
@@ -132,7 +132,7 @@ TEST_F(IndustrialGridTest, ShiftColumnsFollowTheShiftTableAndRowsArePaintedBySta
     tick(601);
     tick(603);
     screen->resize(1400, 700);
-    settle(50);
+    settle();
     savePicture(screen, QStringLiteral("scheduling_industrializados"));
 }
 
@@ -148,7 +148,7 @@ TEST_F(IndustrialGridTest, TypingAPeriodWaitsForTheRefresh)
         edit->selectAll();
         QTest::keyClicks(edit, text);
         grid->view()->setFocus();
-        settle(5);
+        settle();
     };
     type(screen->edtDataInicio, "01012020");
     type(screen->edtDataFinal, "31122030");
@@ -157,7 +157,7 @@ TEST_F(IndustrialGridTest, TypingAPeriodWaitsForTheRefresh)
     EXPECT_EQ(screen->MainTable->param("data_inicio").toDateTime().date(), QDate::currentDate().addDays(-1));
 
     QTest::keyClick(grid->view(), Qt::Key_F9);
-    settle(5);
+    settle();
     EXPECT_EQ(screen->MainTable->param("data_inicio").toDateTime().date(), QDate(2020, 1, 1));
     EXPECT_TRUE(screen->OPsSelecionadas.isEmpty()) << "a refresh starts new lists";
     EXPECT_GE(listedIds().size(), listed.size());

@@ -19,7 +19,7 @@ TEST_F(SchedulingTest, PlannerStartsOnTheMondayBeforeLastMonthAndShowsTheBaseDat
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     widgets::WeekPlanner* p = screen->DBPlanner2;
     const QDate hoje = QDate::currentDate();
     const QDate primeiro = QDate(hoje.year(), hoje.month(), 1).addMonths(-1);
@@ -43,7 +43,7 @@ TEST_F(SchedulingTest, PlannerItemsTakeTheColoursOfTheirState)
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     widgets::WeekPlanner* p = screen->DBPlanner2;
     auto style = [&](qlonglong id, int mae = 0) {
         locate(id, mae);
@@ -71,7 +71,7 @@ TEST_F(SchedulingTest, PlannerItemsTakeTheColoursOfTheirState)
 
     screen->resize(1500, 820);
     p->setFirstVisibleColumn(p->columnOfDate(QDate::currentDate().addDays(-3)));
-    settle(50);
+    settle();
     savePicture(screen, QStringLiteral("scheduling_programadas"));
     EXPECT_TRUE(QFile::exists(QStringLiteral(PCP_TEST_PICTURES "/scheduling_programadas.png")));
 }
@@ -81,7 +81,7 @@ TEST_F(SchedulingTest, MovingAPlannerItemChangesOnlyItsDateAndIsStoredAtOnce)
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     const QString linha = QStringLiteral("select (to_jsonb(t) - 'data_programacao')::text from vardo_pcp.tabela_pcp t where id_tabela_pcp = 101");
     const QString antes = scalar(linha);
     const QDate destino = QDate::currentDate().addDays(3);
@@ -93,7 +93,7 @@ TEST_F(SchedulingTest, MovingAPlannerItemChangesOnlyItsDateAndIsStoredAtOnce)
     ASSERT_TRUE(item);
     // Drag the item with the mouse to the day three columns on.
     p->setFirstVisibleColumn(item->column);
-    settle(5);
+    settle();
     item = p->itemOfRecord(record);
     const QPoint from = p->itemRect(*item).center();
     const QPoint to = from + QPoint((destino.toJulianDay() - QDate::currentDate().toJulianDay()) * widgets::WeekPlanner::columnWidth, 0);
@@ -101,7 +101,7 @@ TEST_F(SchedulingTest, MovingAPlannerItemChangesOnlyItsDateAndIsStoredAtOnce)
     QMouseEvent move(QEvent::MouseMove, to, p->viewport()->mapToGlobal(to), Qt::LeftButton, Qt::LeftButton, {});
     QApplication::sendEvent(p->viewport(), &move);
     QTest::mouseRelease(p->viewport(), Qt::LeftButton, {}, to);
-    settle(5);
+    settle();
     EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
     EXPECT_EQ(stored(101, "data_programacao::date"), destino.toString(Qt::ISODate));
     EXPECT_EQ(scalar(linha), antes) << "nothing else changed";
@@ -120,7 +120,7 @@ TEST_F(SchedulingTest, APlannerMoveTheDatabaseRefusesLeavesTheItemWhereItWas)
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     widgets::WeekPlanner* p = screen->DBPlanner2;
     const int record = recordOf(102);
     const int coluna = p->itemOfRecord(record)->column;
@@ -139,12 +139,12 @@ TEST_F(SchedulingTest, DoubleClickOnAPlannerItemAltersItsProgramming)
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     widgets::WeekPlanner* p = screen->DBPlanner2;
     const auto* item = p->itemOfRecord(recordOf(102));
     ASSERT_TRUE(item);
     p->setFirstVisibleColumn(item->column);
-    settle(5);
+    settle();
     item = p->itemOfRecord(recordOf(102));
     QString editada;
     db::DataSet::State estado = db::DataSet::State::Browse;

@@ -31,7 +31,7 @@ TEST_F(SchedulingTest, NewProgrammingGetsItsDefaultsAndGoesLastOnItsLine)
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     const int maior = scalar("select max(prioridade)::int::text from vardo_pcp.tabela_pcp where id_linha_producao = 1").toInt();
     const int noDia = scalar("select count(*)::text from vardo_pcp.tabela_pcp where data_programacao = current_date").toInt();
     whenModal([&](QWidget* form) {
@@ -140,7 +140,7 @@ TEST_F(SchedulingTest, FamilyChecksDependOnTheRecordFormAndTheLineType)
     openScreen();
     chooseLine(4); // quartering: type T needs a family also without the record form
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     db::DataSet* t = screen->MainTable;
     locate(402);
     t->edit();

@@ -36,7 +36,6 @@ void SchedulingTest::byOtherSession(const QString& sql)
 TF_ProgramacaoOrdemProducao* SchedulingTest::openScreen()
 {
     screen = new TF_ProgramacaoOrdemProducao;
-    F_ProgramacaoOrdemProducao = screen;
     screen->show();
     settle();
     return screen;
@@ -88,9 +87,9 @@ void SchedulingTest::clickCell(widgets::DBGrid* grid, int record, const QString&
     ASSERT_GE(column, 0);
     const QModelIndex index = m->index(row, column);
     grid->view()->scrollTo(index);
-    settle(5);
+    settle();
     QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(index).center());
-    settle(5);
+    settle();
 }
 
 QString SchedulingTest::stored(qlonglong id, const QString& column)
@@ -106,7 +105,7 @@ void SchedulingTest::chooseLine(qlonglong idLinhaProducao)
             widgets::DBLookupComboBox* combo = screen->DBLookupComboBox1;
             combo->setCurrentIndex(r);
             emit combo->activated(r);
-            settle(5);
+            settle();
             return;
         }
     ADD_FAILURE() << "line " << idLinhaProducao << " not offered";

@@ -76,7 +76,7 @@ TEST_F(SchedulingTest, GenericViewNeverShowsDatedProgrammingsAndPutsMotherOrders
     struct Case { QRadioButton* radio; QList<qlonglong> programacoes; };
     for (const Case& c : {Case{screen->RadioButton2, {109}}, Case{screen->RadioButton3, {110}}, Case{screen->RadioButton1, {108}}}) {
         c.radio->click();
-        settle(5);
+        settle();
         db::DataSet* t = screen->MainTable;
         QList<qlonglong> programacoes;
         bool programacaoVista = false;
@@ -105,7 +105,7 @@ TEST_F(SchedulingTest, ProgrammedViewKeepsItsMonthWindowAndNumbersEachDayMothers
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     db::DataSet* t = screen->MainTable;
     ASSERT_EQ(t->param("tipo").toString(), "P");
     const QList<qlonglong> ids = listedIds();
@@ -133,7 +133,7 @@ TEST_F(SchedulingTest, LineTypeSwitchesTheModeTabsAndButtons)
         SCOPED_TRACE(c.linha);
         chooseLine(c.linha);
         screen->PageControl1->setCurrentWidget(c.industrializado ? screen->TabIndustrializados : screen->TabProgramada);
-        settle(5);
+        settle();
         QTabWidget* tabs = screen->PageControl1;
         EXPECT_EQ(tabShown(tabs, screen->TabIndustrializados), c.industrializado);
         EXPECT_EQ(tabShown(tabs, screen->TabProgramada), !c.industrializado);
@@ -153,7 +153,7 @@ TEST_F(SchedulingTest, MotherOrderRowDisablesCopyPrintInputsEndCloseAndRelease)
     openScreen();
     chooseLine(6);
     screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-    settle(5);
+    settle();
     const QList<TSpeedButton*> botoes{screen->b_copiar, screen->B_Print, screen->B_Insumos, screen->B_Encerrar, screen->b_fechar,
                                       screen->btnLiberarOP};
     locate(2, 1);
@@ -193,7 +193,7 @@ TEST_F(SchedulingTest, NewMotherOrderIsStoredOnTheLineAndListedFirst)
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     const QDate dia = QDate::currentDate().addDays(2);
     whenModal([&](QWidget* w) {
         auto* form = qobject_cast<TF_ProgramacaoOrdemProducaoRegistro*>(w);
@@ -238,16 +238,16 @@ TEST_F(SchedulingTest, TheScreenSpeaksTheSessionLanguage)
 {
     openScreen();
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(3);
-    settle(5);
+    settle();
     EXPECT_EQ(screen->windowTitle(), "Production Scheduling");
     EXPECT_EQ(screen->PageControl1->tabText(screen->PageControl1->indexOf(screen->TabProgramada)), "Scheduled");
     EXPECT_EQ(screen->btnOPMae->text(), "N&ew Mother PO");
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(2);
-    settle(5);
+    settle();
     EXPECT_EQ(screen->RadioButton2->text(), "Concluida");
     EXPECT_EQ(screen->b_copiar->toolTip(), "Copiar una O.P.");
     DataModule_Library->siLangDispatcher_Main->setActiveLanguage(1);
-    settle(5);
+    settle();
     EXPECT_EQ(screen->windowTitle(), "Programação de Produção");
 }
 
@@ -256,7 +256,7 @@ TEST_F(SchedulingTest, DeletingAProgrammingAsksAndRemovesItFromTheDatabaseAndThe
     openScreen();
     chooseLine(9);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
-    settle(5);
+    settle();
     locate(902);
     dialogs->answers = {Dialogs::No};
     screen->B_Exclui->click();

@@ -2,7 +2,7 @@
 #include "widgets/NumericEdit.h"
 
 #include "core/Errors.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QLineEdit>
 #include <QTest>

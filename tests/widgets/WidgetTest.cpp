@@ -1,7 +1,7 @@
 #include "WidgetTest.h"
 
 #include "TestCluster.h"
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include <QDir>
 #include <QWidget>

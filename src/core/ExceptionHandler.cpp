@@ -1,4 +1,4 @@
-#include "session/ExceptionHandler.h"
+#include "core/ExceptionHandler.h"
 
 #include "core/Errors.h"
 

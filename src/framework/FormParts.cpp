@@ -1,0 +1,23 @@
+#include "framework/FormParts.h"
+
+#include "db/DataSet.h"
+#include "session/DataModuleLibrary.h"
+
+#include <QPushButton>
+
+db::DataSet* sessionQuery(QObject* owner, const char* name, const QStringList& sql)
+{
+    auto* q = new db::DataSet(&Data_Base(), owner);
+    q->setObjectName(QString::fromLatin1(name));
+    q->sql = sql;
+    return q;
+}
+
+QPushButton* searchButton(QWidget* parent, const char* name)
+{
+    auto* b = new QPushButton(QStringLiteral("..."), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedWidth(28);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+class TSpeedButton;
+namespace db { class DataSet; }
+
+// What the forms opened from a scheduling screen read of it: the programming
+// they work on, the line it belongs to and the planning parameters. The screen
+// passes itself down to every child form and dialog, so two open screens never
+// read each other's rows.
+class SchedulingContext {
+public:
+    virtual ~SchedulingContext() = default;
+
+    virtual db::DataSet& programacao() = 0;           // programmings listed; current row = the one worked on
+    virtual db::DataSet& linha() = 0;                 // the selected line (company, process type, flags)
+    virtual db::DataSet& parametrosPlanejamento() = 0; // the company's planning parameters
+    virtual bool estoqueOnLine() const = 0;           // stock is checked on line when producing
+
+    // Caption of a close button for the selected line's closing mode.
+    virtual void setarCaptionBotaoFechar(TSpeedButton* pFechar) = 0;
+    // The notice of the operations later versions bring.
+    virtual void notYetAvailable() const = 0;
+};
