@@ -4,6 +4,7 @@
 #include "db/DataSet.h"
 #include "framework/TSpeedButton.h"
 #include "items/ItemConfiguracoesApoio.h"
+#include "items/RegrasSalvarItem.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 
@@ -88,6 +89,32 @@ TEST_F(ItemSaveChecks, ValidItemIsSavedAndEachZeroLimitRefusesTheSave)
         EXPECT_EQ(titulo, "Atenção");
         EXPECT_NE(armazenado(id, caso.coluna), "0") << "nothing stored";
     }
+}
+
+TEST_F(ItemSaveChecks, EachRuleRunsAloneByName)
+{
+    const auto regra = [](const char* nome) {
+        for (const verificacoes::RegraSalvarItem& r : verificacoes::regrasSalvarItem())
+            if (QLatin1String(r.nome) == QLatin1String(nome))
+                return r.verifica;
+        ADD_FAILURE() << "no rule " << nome;
+        return static_cast<void (*)(verificacoes::SalvamentoItem&)>(nullptr);
+    };
+    programacao(kLinhaSemEtapas);
+    // Two broken rules: the counter-mark (first in the order) and the minimum pieces.
+    const qlonglong id = novoItem(1, kItemValido + QStringLiteral(", qtd_minima_pecas = 0"));
+    alteraItem(id, [&] {
+        if (!host->item->isEditing())
+            host->item->edit();
+        host->item->setValue("exige_controle_contra_marca", 1);
+        dialogs->shown.clear();
+        verificacoes::SalvamentoItem salvamento(*form);
+        EXPECT_NO_THROW(regra("datasAposAbate")(salvamento));
+        EXPECT_ANY_THROW(regra("limitesPecasEPeso")(salvamento));
+        EXPECT_EQ(dialogs->texts(),
+                  QStringList{"Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais"});
+        host->item->cancel();
+    });
 }
 
 TEST_F(ItemSaveChecks, LabelDateUpToTheLineDaysAfterProductionOrProgrammingDate)
