@@ -672,18 +672,20 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::AdrockDBRadioGroup2Click()
         item.setValue(QStringLiteral("tolerancia"), 0.0);
 }
 
+void TF_ProgramacaoOrdemProducaoDetalheItem::limpaCampo(const char* campo)
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    if (item.isEditing() && !item.isNull(QLatin1String(campo)))
+        item.setValue(QLatin1String(campo), QVariant());
+}
+
 void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
 {
     TF_DetailGrid5::FormShow();
     db::DataSet& item = *host.Q_ItemTabelaPCP();
     db::DataSet& pcp = programacao();
     auto valor = [&](const char* campo) { return item.value(QLatin1String(campo)); };
-    auto texto = [&](const char* campo) { return item.asString(QLatin1String(campo)); };
     auto pcpTexto = [&](const char* campo) { return pcp.asString(QLatin1String(campo)); };
-    auto limpa = [&](const char* campo) {
-        if (item.isEditing() && !item.isNull(QLatin1String(campo)))
-            item.setValue(QLatin1String(campo), QVariant());
-    };
     const bool produzido = numero(valor("quantidade_produzida")) > 0;
     // Known from the start, so that the sales order's exit below sees this item's lock.
     const bool bloqueado = pcpTexto("situacao") == QLatin1String("C") || numero(pcp.value(QStringLiteral("liberado"))) == 1
@@ -691,6 +693,21 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
                                && (produzido || numero(valor("qtde_etiqueta_interna")) > 0));
     vDesabilitaTodosCamposParaEdicao = bloqueado;
 
+    abreConsultasDoItem();
+    aplicaBloqueioProducao(produzido);
+    aplicaOrdemVendaDaProgramacao();
+    aplicaAbateERastreabilidade();
+    aplicaBloqueioGeral();
+}
+
+// The line, parameters, product and first focus of the item shown.
+void TF_ProgramacaoOrdemProducaoDetalheItem::abreConsultasDoItem()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    db::DataSet& pcp = programacao();
+    auto valor = [&](const char* campo) { return item.value(QLatin1String(campo)); };
+    auto texto = [&](const char* campo) { return item.asString(QLatin1String(campo)); };
+    auto pcpTexto = [&](const char* campo) { return pcp.asString(QLatin1String(campo)); };
     vAtivaCadProdutoSuprimento = numero(BuscaConfig(QStringLiteral("ativa_cad_produto_suprimento"))) == 1;
     habilita(DBCheckEnderecar, true);
 
@@ -736,7 +753,15 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
     const bool quilos = texto("tipo_unidade_medida") == QLatin1String("P");
     Label24->setVisible(quilos);
     DBEdit5->setVisible(quilos);
+}
 
+// What was produced keeps its lot, product, unit and label date; reprocessing under the
+// production workflow keeps its lot and product.
+void TF_ProgramacaoOrdemProducaoDetalheItem::aplicaBloqueioProducao(bool produzido)
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    db::DataSet& pcp = programacao();
+    auto pcpTexto = [&](const char* campo) { return pcp.asString(QLatin1String(campo)); };
     // Production lock: what was produced keeps its lot, product, unit and label date.
     const bool bloqueioProducao = item.state() == db::DataSet::State::Edit && produzido;
     for (QWidget* w : {static_cast<QWidget*>(AdrockDBDateTimeEdit3), static_cast<QWidget*>(DBComboBox1),
@@ -766,9 +791,16 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
         pnlEtiquetaReprocesso->show();
     } else {
         pnlEtiquetaReprocesso->hide();
-        limpa("id_layout_exp_reprocesso");
+        limpaCampo("id_layout_exp_reprocesso");
     }
+}
 
+// The programming's sales order, when it has one, holds for every item.
+void TF_ProgramacaoOrdemProducaoDetalheItem::aplicaOrdemVendaDaProgramacao()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    db::DataSet& pcp = programacao();
+    auto valor = [&](const char* campo) { return item.value(QLatin1String(campo)); };
     const bool pcpSemOrdemVenda = numero(pcp.value(QStringLiteral("id_ordem_venda"))) == 0;
     if (pcpSemOrdemVenda) {
         habilita(DBEdit17, true);
@@ -776,7 +808,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
         widgets::setFieldColour(DBEdit17, widgets::FieldColour::Window);
         habilita(b_contrato, true);
         habilita(Label5, true);
-        limpa("descricao_ordem_venda");
+        limpaCampo("descricao_ordem_venda");
         if (!vAtivaCadProdutoSuprimento) {
             habilita(edtLayoutEtiquetaInterna, true);
             habilita(btnLayoutEtiquetaInterna, true);
@@ -792,8 +824,8 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
         if (!vAtivaCadProdutoSuprimento) {
             habilita(edtLayoutEtiquetaInterna, false);
             habilita(btnLayoutEtiquetaInterna, false);
-            limpa("id_layout_etq_interna");
-            limpa("descricao_layout_interna");
+            limpaCampo("id_layout_etq_interna");
+            limpaCampo("descricao_layout_interna");
         }
     }
 
@@ -807,7 +839,17 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
         for (QWidget* w : testeiras())
             habilita(w, !ordemDitaTesteira);
     }
+}
 
+// Slaughter date, traceability, printing of the slaughter date, the sales order's
+// look-up, the technical sheet and the process panel.
+void TF_ProgramacaoOrdemProducaoDetalheItem::aplicaAbateERastreabilidade()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    db::DataSet& pcp = programacao();
+    auto valor = [&](const char* campo) { return item.value(QLatin1String(campo)); };
+    auto texto = [&](const char* campo) { return item.asString(QLatin1String(campo)); };
+    auto pcpTexto = [&](const char* campo) { return pcp.asString(QLatin1String(campo)); };
     carregaDataAbateOP();
     aplicaDataAbateOP();
     const bool semDataAbateOP = !Q_DataAbateLote || !Q_DataAbateLote->active() || Q_DataAbateLote->isEmpty()
@@ -853,7 +895,16 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::FormShow()
         Q_Idioma->setParam(QStringLiteral("sequencial_produto"), valor("sequencial_produto"));
         Q_Idioma->open();
     }
+}
 
+// A locked programming or item shows everything read-only; the release and the item's
+// situation close what they govern.
+void TF_ProgramacaoOrdemProducaoDetalheItem::aplicaBloqueioGeral()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    db::DataSet& pcp = programacao();
+    auto valor = [&](const char* campo) { return item.value(QLatin1String(campo)); };
+    auto texto = [&](const char* campo) { return item.asString(QLatin1String(campo)); };
     if (vDesabilitaTodosCamposParaEdicao) {
         const bool gravaHabilitado = B_Grava->isEnabled();
         HabilitaControles(this, false);

@@ -242,6 +242,20 @@ public:
     QString sqlPesquisaProduto(db::Params& values, const QString& codigoProduto = {});
     void validaOrigemProduto();
     double ordemVendaUnicaProduto(double sequencialProduto);
+    // Steps of showing the form.
+    void abreConsultasDoItem();
+    void aplicaBloqueioProducao(bool produzido);
+    void aplicaOrdemVendaDaProgramacao();
+    void aplicaAbateERastreabilidade();
+    void aplicaBloqueioGeral();
+    void limpaCampo(const char* campo); // clears a field of the item in edit
+    // Steps of a product's exit: what the registry gives the item.
+    void copiaCadastroProduto();
+    void padroesItemNovo();
+    void ordemVendaDoProduto();
+    bool testeiraDoProduto();
+    void etiquetasDoProduto(bool ordemDitaTesteira);
+    void prioridadeDoProduto(bool mudou);
     void habilitaContraMarca();
     void exibePedido();
     QString tipoLote() const; // "PR", "RP" or "RC" by the programming's operation

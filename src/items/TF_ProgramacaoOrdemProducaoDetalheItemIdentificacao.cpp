@@ -256,11 +256,7 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit4Exit()
     db::DataSet& item = *host.Q_ItemTabelaPCP();
     if (!item.isEditing())
         return;
-    db::DataSet& pcp = programacao();
-    auto set = [&](const char* campo, const QVariant& v) { item.setValue(QLatin1String(campo), v); };
-    auto produto = [&](const char* campo) { return Q_Produto->value(QLatin1String(campo)); };
     const QString codigo = item.asString(QStringLiteral("codigo_produto")).trimmed();
-    const bool inserindo = item.state() == db::DataSet::State::Insert;
     const bool mudou = numero(codigo) != vOldProduto;
 
     reabre(Q_Produto, {{"codigo_empresa", item.value(QStringLiteral("codigo_empresa"))}, {"codigo_produto", codigo}});
@@ -268,163 +264,200 @@ void TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit4Exit()
         validaOrigemProduto();
 
     if (!Q_Produto->isEmpty()) {
-        QVariant origem;
-        BuscaValor(QStringLiteral("VARDO_VEN.LINHA"), QStringLiteral("ORIGEM"), QStringLiteral("SEQUENCIAL_LINHA"), origem,
-                   produto("sequencial_linha"));
-        if (vazio(origem)) {
-            Dialogs::refuse(Dialogs::Icon::Error, tr("Não existe origem linha cadastrado para linha: ") + Q_Produto->asString(QStringLiteral("codigo_linha")));
-        }
-        set("nome_produto", produto("descricao"));
-        set("sequencial_produto", produto("sequencial_produto"));
-        set("rendimento_produto", produto("rendimento_padrao"));
-        set("calcula_validade_sobre", produto("calcula_validade_sobre"));
-        set("permite_producao_encomenda", produto("permite_producao_encomenda"));
-
-        // Storage as the product registry gives it.
-        const bool enderecaProduto = numero(produto("enderecar_automaticamente")) == 1;
-        set("enderecar_automaticamente", enderecaProduto ? 1 : 0);
-        DBCheckEnderecar->setEnabled(numero(produto("enderecar_automaticamente")) == 0);
-        const bool temEndereco = numero(produto("id_endereco_almoxarifado")) != 0;
-        for (const char* campo : {"id_endereco_almoxarifado", "descricao_endereco", "codigo_endereco"})
-            set(campo, temEndereco ? produto(campo) : QVariant());
-        const bool temCamara = numero(produto("codigo_camara")) != 0;
-        for (const char* campo : {"codigo_camara", "descricao_camara"})
-            set(campo, temCamara ? produto(campo) : QVariant());
-
-        if (vazio(item.value(QStringLiteral("registro_rotulo"))) || item.state() == db::DataSet::State::Edit)
-            set("registro_rotulo", produto("registro_rotulo"));
-
-        if (Q_Idioma) {
-            reabre(Q_Idioma, {{"sequencial_produto", produto("sequencial_produto")}});
-        }
-
-        if (inserindo) {
-            const double percentual = valorDe(Q_Parametros, "percentual_variacao_peso");
-            const double pesoBruto = numero(produto("peso_bruto"));
-            set("percentual_variacao_embalagem", percentual);
-            set("limite_minimo_peso", vazio(produto("limite_peso_minimo")) ? pesoBruto - pesoBruto * percentual / 100
-                                                                           : numero(produto("limite_peso_minimo")));
-            set("limite_maximo_peso", vazio(produto("limite_peso_maximo")) ? pesoBruto + pesoBruto * percentual / 100
-                                                                           : numero(produto("limite_peso_maximo")));
-            if (valorDe(host.Q_Linha(), "informar_qtde_pecas") != 0) {
-                set("qtd_minima_pecas", produto("quantidade_minima_pecas"));
-                set("qtd_maxima_pecas", produto("quantidade_maxima_pecas"));
-            } else {
-                set("qtd_minima_pecas", 1.0);
-                set("qtd_maxima_pecas", 1.0);
-            }
-            set("fator_rastreabilidade_desossa", produto("fator_rastreabilidade_desossa"));
-            QVariant idioma = produto("id_idioma_etiqueta");
-            if (vazio(idioma))
-                idioma = campoDe(Q_Idioma, "id_idioma");
-            set("id_idioma", idioma);
-            DBEdit2Exit();
-            if (!vazio(produto("formato_padrao_data")))
-                set("formato_data_etiqueta", produto("formato_padrao_data"));
-            set("dias_validade", produto("dias_validade"));
-        }
-
-        if (mudou) {
-            const double ordemVenda = ordemVendaUnicaProduto(numero(produto("sequencial_produto")));
-            if (ordemVenda != 0) {
-                set("id_ordem_venda", qlonglong(ordemVenda));
-                DBEdit17->reset();
-                DBEdit17Exit();
-            }
-            set("sequencial_pedido", QVariant());
-            set("razao_social_cliente", QVariant());
-        }
-
-        // Front label: the programming's sales order dictates it, else the material's.
-        bool ordemDitaTesteira = false;
-        if (vazio(item.value(QStringLiteral("id_layout_exp"))) || mudou) {
-            auto inativo = [&](const QVariant& layout) {
-                Dialogs::error(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(layout.toString()));
-                foca(DBEdit3);
-                throw Abort{};
-            };
-            if (numero(pcp.value(QStringLiteral("id_ordem_venda"))) != 0) {
-                reabre(Q_Layout_Exp_OV, {{"id_ordem_venda", pcp.value(QStringLiteral("id_ordem_venda"))},
-                                         {"sequencial_produto", item.value(QStringLiteral("sequencial_produto"))}});
-                if (!Q_Layout_Exp_OV->isEmpty()) {
-                    if (numero(Q_Layout_Exp_OV->value(QStringLiteral("ativo"))) == 0)
-                        inativo(Q_Layout_Exp_OV->value(QStringLiteral("layout_testeira")));
-                    set("id_layout_exp", Q_Layout_Exp_OV->value(QStringLiteral("layout_testeira")));
-                    set("descricao_layout", Q_Layout_Exp_OV->value(QStringLiteral("descricao_layout")));
-                    for (QWidget* w : testeiras())
-                        w->setEnabled(false);
-                    ordemDitaTesteira = true;
-                }
-            } else if (!vAtivaCadProdutoSuprimento) {
-                if (!vazio(produto("id_layout_exp")) && numero(produto("ativo")) == 0)
-                    inativo(produto("id_layout_exp"));
-                set("id_layout_exp", produto("id_layout_exp"));
-                set("descricao_layout", produto("desc_layout"));
-                const bool semTesteira = vazio(item.value(QStringLiteral("id_layout_exp")));
-                DBEdit3->setEnabled(semTesteira);
-                b_layoutP->setEnabled(semTesteira);
-            }
-        }
-
-        if (mudou) {
-            // The registry's label settings; a field the registry leaves empty stays open to the user.
-            struct Etiqueta {
-                const char* campo;
-                const char* doProduto;
-                QWidget* edit;
-                QWidget* botao;
-                void (TF_ProgramacaoOrdemProducaoDetalheItem::*sair)();
-                bool testeira;
-            };
-            const Etiqueta etiquetas[] = {
-                {"id_idioma", "id_idioma_etiqueta", nullptr, nullptr, &TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit2Exit, false},
-                {"id_layout_exp", "id_layout_test_padrao", DBEdit3, b_layoutP,
-                 &TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit3Exit, true},
-                {"id_layout_exp_secundario", "id_layout_test_secundario", edtLayoutEtiquetaSecundaria,
-                 btnLayoutEtiquetaSecundaria, &TF_ProgramacaoOrdemProducaoDetalheItem::edtLayoutEtiquetaSecundariaExit, true},
-                {"id_layout_etq_interna", "id_layout_etq_interna", edtLayoutEtiquetaInterna, btnLayoutEtiquetaInterna,
-                 &TF_ProgramacaoOrdemProducaoDetalheItem::edtLayoutEtiquetaInternaExit, false},
-                {"id_layout_etq_interna_sec", "id_layout_etq_interna_sec", EdtLayoutEtiquetaInternaSecundaria,
-                 BtnEtiquetaInternaSecundaria, &TF_ProgramacaoOrdemProducaoDetalheItem::EdtLayoutEtiquetaInternaSecundariaExit,
-                 false},
-                {"id_layout_etiqueta_pallet", "id_layout_etq_pallet", edtLayoutEtiquetaPallet, btnLayoutEtiquetaPallet,
-                 &TF_ProgramacaoOrdemProducaoDetalheItem::edtLayoutEtiquetaPalletExit, false},
-            };
-            for (const Etiqueta& e : etiquetas) {
-                const QVariant valor = produto(e.doProduto);
-                if (!vazio(valor)) {
-                    set(e.campo, valor);
-                    (this->*e.sair)();
-                }
-                if (e.edit && !(e.testeira && ordemDitaTesteira)) {
-                    e.edit->setEnabled(vazio(valor));
-                    e.botao->setEnabled(vazio(valor));
-                }
-            }
-            set("tara_terciaria", produto("tara_terciaria"));
-            set("tara_primaria", produto("tara_embalagem"));
-            set("tara_secundaria", produto("tara_caixa"));
-        }
-
+        copiaCadastroProduto();
+        if (item.state() == db::DataSet::State::Insert)
+            padroesItemNovo();
+        if (mudou)
+            ordemVendaDoProduto();
+        const bool ordemDitaTesteira = (vazio(item.value(QStringLiteral("id_layout_exp"))) || mudou) && testeiraDoProduto();
+        if (mudou)
+            etiquetasDoProduto(ordemDitaTesteira);
         if (item.asString(QStringLiteral("calcula_validade_sobre")) == QLatin1String("A"))
             AdrockDBDateTimeEdit4Exit();
         carregaFichaTecnica();
     } else {
         for (const char* campo : {"nome_produto", "sequencial_produto", "sequencial_pedido", "razao_social_cliente"})
-            set(campo, QVariant());
+            item.setValue(QLatin1String(campo), QVariant());
     }
 
     if (!codigo.isEmpty()) {
         bloqueiaCamposSuprimento();
-        const double sequencial = numero(item.value(QStringLiteral("sequencial_produto")));
-        if (sequencial != 0 && (vazio(item.value(QStringLiteral("prioridade_producao"))) || mudou))
-            set("prioridade_producao",
-                host.geraPrioridadeProducao(sequencial, numero(item.value(QStringLiteral("id_item_tabela_pcp"))),
-                                            numero(pcp.value(QStringLiteral("id_tabela_pcp")))));
+        prioridadeDoProduto(mudou);
     }
 
     exibePedido();
     reabre(Q_Valida_Produto, {{"codigo_produto", codigo}});
+}
+
+// The product's own settings: name, yield, validity and storage as the registry gives them.
+void TF_ProgramacaoOrdemProducaoDetalheItem::copiaCadastroProduto()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    auto set = [&](const char* campo, const QVariant& v) { item.setValue(QLatin1String(campo), v); };
+    auto produto = [&](const char* campo) { return Q_Produto->value(QLatin1String(campo)); };
+    QVariant origem;
+    BuscaValor(QStringLiteral("VARDO_VEN.LINHA"), QStringLiteral("ORIGEM"), QStringLiteral("SEQUENCIAL_LINHA"), origem,
+               produto("sequencial_linha"));
+    if (vazio(origem))
+        Dialogs::refuse(Dialogs::Icon::Error, tr("Não existe origem linha cadastrado para linha: ") +
+                                                  Q_Produto->asString(QStringLiteral("codigo_linha")));
+    set("nome_produto", produto("descricao"));
+    set("sequencial_produto", produto("sequencial_produto"));
+    set("rendimento_produto", produto("rendimento_padrao"));
+    set("calcula_validade_sobre", produto("calcula_validade_sobre"));
+    set("permite_producao_encomenda", produto("permite_producao_encomenda"));
+
+    const bool enderecaProduto = numero(produto("enderecar_automaticamente")) == 1;
+    set("enderecar_automaticamente", enderecaProduto ? 1 : 0);
+    DBCheckEnderecar->setEnabled(numero(produto("enderecar_automaticamente")) == 0);
+    const bool temEndereco = numero(produto("id_endereco_almoxarifado")) != 0;
+    for (const char* campo : {"id_endereco_almoxarifado", "descricao_endereco", "codigo_endereco"})
+        set(campo, temEndereco ? produto(campo) : QVariant());
+    const bool temCamara = numero(produto("codigo_camara")) != 0;
+    for (const char* campo : {"codigo_camara", "descricao_camara"})
+        set(campo, temCamara ? produto(campo) : QVariant());
+
+    if (vazio(item.value(QStringLiteral("registro_rotulo"))) || item.state() == db::DataSet::State::Edit)
+        set("registro_rotulo", produto("registro_rotulo"));
+
+    if (Q_Idioma)
+        reabre(Q_Idioma, {{"sequencial_produto", produto("sequencial_produto")}});
+}
+
+// A new item takes the product's weight and piece limits, language, date format and validity.
+void TF_ProgramacaoOrdemProducaoDetalheItem::padroesItemNovo()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    auto set = [&](const char* campo, const QVariant& v) { item.setValue(QLatin1String(campo), v); };
+    auto produto = [&](const char* campo) { return Q_Produto->value(QLatin1String(campo)); };
+    const double percentual = valorDe(Q_Parametros, "percentual_variacao_peso");
+    const double pesoBruto = numero(produto("peso_bruto"));
+    set("percentual_variacao_embalagem", percentual);
+    set("limite_minimo_peso", vazio(produto("limite_peso_minimo")) ? pesoBruto - pesoBruto * percentual / 100
+                                                                   : numero(produto("limite_peso_minimo")));
+    set("limite_maximo_peso", vazio(produto("limite_peso_maximo")) ? pesoBruto + pesoBruto * percentual / 100
+                                                                   : numero(produto("limite_peso_maximo")));
+    if (valorDe(host.Q_Linha(), "informar_qtde_pecas") != 0) {
+        set("qtd_minima_pecas", produto("quantidade_minima_pecas"));
+        set("qtd_maxima_pecas", produto("quantidade_maxima_pecas"));
+    } else {
+        set("qtd_minima_pecas", 1.0);
+        set("qtd_maxima_pecas", 1.0);
+    }
+    set("fator_rastreabilidade_desossa", produto("fator_rastreabilidade_desossa"));
+    QVariant idioma = produto("id_idioma_etiqueta");
+    if (vazio(idioma))
+        idioma = campoDe(Q_Idioma, "id_idioma");
+    set("id_idioma", idioma);
+    DBEdit2Exit();
+    if (!vazio(produto("formato_padrao_data")))
+        set("formato_data_etiqueta", produto("formato_padrao_data"));
+    set("dias_validade", produto("dias_validade"));
+}
+
+// Another product: its only open sales order, if it has exactly one; the customer order no longer applies.
+void TF_ProgramacaoOrdemProducaoDetalheItem::ordemVendaDoProduto()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    const double ordemVenda = ordemVendaUnicaProduto(numero(Q_Produto->value(QStringLiteral("sequencial_produto"))));
+    if (ordemVenda != 0) {
+        item.setValue(QStringLiteral("id_ordem_venda"), qlonglong(ordemVenda));
+        DBEdit17->reset();
+        DBEdit17Exit();
+    }
+    item.setValue(QStringLiteral("sequencial_pedido"), QVariant());
+    item.setValue(QStringLiteral("razao_social_cliente"), QVariant());
+}
+
+// Front label: the programming's sales order dictates it, else the material's. True when the order dictated it.
+bool TF_ProgramacaoOrdemProducaoDetalheItem::testeiraDoProduto()
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    db::DataSet& pcp = programacao();
+    auto set = [&](const char* campo, const QVariant& v) { item.setValue(QLatin1String(campo), v); };
+    auto produto = [&](const char* campo) { return Q_Produto->value(QLatin1String(campo)); };
+    auto inativo = [&](const QVariant& layout) {
+        Dialogs::error(tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(layout.toString()));
+        foca(DBEdit3);
+        throw Abort{};
+    };
+    if (numero(pcp.value(QStringLiteral("id_ordem_venda"))) != 0) {
+        reabre(Q_Layout_Exp_OV, {{"id_ordem_venda", pcp.value(QStringLiteral("id_ordem_venda"))},
+                                 {"sequencial_produto", item.value(QStringLiteral("sequencial_produto"))}});
+        if (Q_Layout_Exp_OV->isEmpty())
+            return false;
+        if (numero(Q_Layout_Exp_OV->value(QStringLiteral("ativo"))) == 0)
+            inativo(Q_Layout_Exp_OV->value(QStringLiteral("layout_testeira")));
+        set("id_layout_exp", Q_Layout_Exp_OV->value(QStringLiteral("layout_testeira")));
+        set("descricao_layout", Q_Layout_Exp_OV->value(QStringLiteral("descricao_layout")));
+        for (QWidget* w : testeiras())
+            w->setEnabled(false);
+        return true;
+    }
+    if (!vAtivaCadProdutoSuprimento) {
+        if (!vazio(produto("id_layout_exp")) && numero(produto("ativo")) == 0)
+            inativo(produto("id_layout_exp"));
+        set("id_layout_exp", produto("id_layout_exp"));
+        set("descricao_layout", produto("desc_layout"));
+        const bool semTesteira = vazio(item.value(QStringLiteral("id_layout_exp")));
+        DBEdit3->setEnabled(semTesteira);
+        b_layoutP->setEnabled(semTesteira);
+    }
+    return false;
+}
+
+// The registry's label settings and tares; a field the registry leaves empty stays open to the user.
+void TF_ProgramacaoOrdemProducaoDetalheItem::etiquetasDoProduto(bool ordemDitaTesteira)
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    auto produto = [&](const char* campo) { return Q_Produto->value(QLatin1String(campo)); };
+    struct Etiqueta {
+        const char* campo;
+        const char* doProduto;
+        QWidget* edit;
+        QWidget* botao;
+        void (TF_ProgramacaoOrdemProducaoDetalheItem::*sair)();
+        bool testeira;
+    };
+    const Etiqueta etiquetas[] = {
+        {"id_idioma", "id_idioma_etiqueta", nullptr, nullptr, &TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit2Exit, false},
+        {"id_layout_exp", "id_layout_test_padrao", DBEdit3, b_layoutP, &TF_ProgramacaoOrdemProducaoDetalheItem::DBEdit3Exit,
+         true},
+        {"id_layout_exp_secundario", "id_layout_test_secundario", edtLayoutEtiquetaSecundaria,
+         btnLayoutEtiquetaSecundaria, &TF_ProgramacaoOrdemProducaoDetalheItem::edtLayoutEtiquetaSecundariaExit, true},
+        {"id_layout_etq_interna", "id_layout_etq_interna", edtLayoutEtiquetaInterna, btnLayoutEtiquetaInterna,
+         &TF_ProgramacaoOrdemProducaoDetalheItem::edtLayoutEtiquetaInternaExit, false},
+        {"id_layout_etq_interna_sec", "id_layout_etq_interna_sec", EdtLayoutEtiquetaInternaSecundaria,
+         BtnEtiquetaInternaSecundaria, &TF_ProgramacaoOrdemProducaoDetalheItem::EdtLayoutEtiquetaInternaSecundariaExit,
+         false},
+        {"id_layout_etiqueta_pallet", "id_layout_etq_pallet", edtLayoutEtiquetaPallet, btnLayoutEtiquetaPallet,
+         &TF_ProgramacaoOrdemProducaoDetalheItem::edtLayoutEtiquetaPalletExit, false},
+    };
+    for (const Etiqueta& e : etiquetas) {
+        const QVariant valor = produto(e.doProduto);
+        if (!vazio(valor)) {
+            item.setValue(QLatin1String(e.campo), valor);
+            (this->*e.sair)();
+        }
+        if (e.edit && !(e.testeira && ordemDitaTesteira)) {
+            e.edit->setEnabled(vazio(valor));
+            e.botao->setEnabled(vazio(valor));
+        }
+    }
+    item.setValue(QStringLiteral("tara_terciaria"), produto("tara_terciaria"));
+    item.setValue(QStringLiteral("tara_primaria"), produto("tara_embalagem"));
+    item.setValue(QStringLiteral("tara_secundaria"), produto("tara_caixa"));
+}
+
+// A product without priority, or another product, takes the next priority of the programming.
+void TF_ProgramacaoOrdemProducaoDetalheItem::prioridadeDoProduto(bool mudou)
+{
+    db::DataSet& item = *host.Q_ItemTabelaPCP();
+    const double sequencial = numero(item.value(QStringLiteral("sequencial_produto")));
+    if (sequencial != 0 && (vazio(item.value(QStringLiteral("prioridade_producao"))) || mudou))
+        item.setValue(QStringLiteral("prioridade_producao"),
+                      host.geraPrioridadeProducao(sequencial, numero(item.value(QStringLiteral("id_item_tabela_pcp"))),
+                                                  numero(programacao().value(QStringLiteral("id_tabela_pcp")))));
 }
 
 // ---- Sales order ----
