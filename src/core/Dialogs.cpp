@@ -45,7 +45,13 @@ public:
             for (const auto& [btn, which] : made)
                 if (which == Cancel || (which == No && !(r.buttons & Cancel)))
                     box.setEscapeButton(btn);
+        // A message shown during a database wait is answered with the normal pointer.
+        const bool aguardando = QApplication::overrideCursor() != nullptr;
+        if (aguardando)
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
         box.exec();
+        if (aguardando)
+            QApplication::restoreOverrideCursor();
         for (const auto& [btn, which] : made)
             if (box.clickedButton() == btn)
                 return which;

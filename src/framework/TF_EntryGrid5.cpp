@@ -137,9 +137,9 @@ void TF_EntryGrid5::FormCreate() { setListFormCreated(); }
 
 void TF_EntryGrid5::FormShow()
 {
+    WaitCursor wait;
     Q_Criterio_Filtro2->close();
     Q_Criterio_Filtro2->open();
-    QApplication::processEvents();
     const SessionPermissions p = SessionPermissions::read();
     NO_Insert = p.NO_Insert;
     NO_Update = p.NO_Update;

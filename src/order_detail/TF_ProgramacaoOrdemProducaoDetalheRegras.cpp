@@ -10,6 +10,7 @@
 #include "db/ValueCompare.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TSpeedButton.h"
+#include "framework/WaitCursor.h"
 #include "screens_api/SchedulingContext.h"
 #include "schema/ProgramacaoTravada.h"
 #include "session/CommonRoutines.h"
@@ -120,6 +121,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
         bool& flag;
         ~Done() { flag = false; }
     } done{abrindo_};
+    WaitCursor wait;
     db::DataSet* t = MainTable;
     TF_DetailGrid5::FormShow();
 

@@ -10,6 +10,7 @@
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
+#include "framework/WaitCursor.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/ProgramacaoSql.h"
 #include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
@@ -331,6 +332,7 @@ void TF_ProgramacaoOrdemProducao::selecionaLinha(qlonglong idLinhaProducao)
 void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
 {
     TF_EntryGrid5::B_LocalizaClick();
+    WaitCursor wait;
     vAbrindoQuery = true;
     struct Done {
         bool& flag;
@@ -428,6 +430,7 @@ void TF_ProgramacaoOrdemProducao::reabreMainTable()
     const bool linha = MainTable->active() && !MainTable->isEmpty();
     const QVariant id = linha ? MainTable->value(QStringLiteral("id_tabela_pcp")) : QVariant();
     const QVariant mae = linha ? MainTable->value(QStringLiteral("tabela_mae")) : QVariant();
+    WaitCursor wait;
     MainTable->close();
     MainTable->open();
     if (!id.isNull())

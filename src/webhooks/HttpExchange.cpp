@@ -1,5 +1,7 @@
 #include "webhooks/HttpExchange.h"
 
+#include "framework/WaitCursor.h"
+
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -49,8 +51,10 @@ Response send(const Request& request, int timeoutMs)
         reply->abort();
     });
     timer.start(timeoutMs);
-    if (!reply->isFinished())
+    if (!reply->isFinished()) {
+        WaitCursor wait;
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
     timer.stop();
 
     Response out;
