@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
@@ -41,6 +42,17 @@ void settle()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void typeInto(QLineEdit* edit, const QString& text, bool leave)
+{
+    edit->setFocus(Qt::TabFocusReason);
+    settle();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    if (leave)
+        QTest::keyClick(edit, Qt::Key_Tab);
+    settle();
 }
 
 bool waitFor(const std::function<bool()>& condition)

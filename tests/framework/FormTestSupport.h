@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 
+class QLineEdit;
 class QWidget;
 
 // Runs fn inside the next modal loop, once a modal window other than `outer`
@@ -18,6 +19,10 @@ void savePicture(QWidget* window, const QString& name);
 // Delivers what is already queued (layouts, activation, focus, deferred deletes)
 // without waiting for time to pass.
 void settle();
+
+// Types into an edit as a user does: focus, select what is there, type; then
+// Tab out of it (running its exit handler) unless `leave` is false.
+void typeInto(QLineEdit* edit, const QString& text, bool leave = true);
 
 // Processes events until the condition holds or a generous timeout passes;
 // returns whether it holds.

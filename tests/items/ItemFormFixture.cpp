@@ -199,12 +199,7 @@ void ItemFormTest::digita(widgets::DBEdit* edit, const QString& texto)
 {
     if (QApplication::activeWindow() != edit->window())
         mostraEAtiva(edit->window());
-    edit->setFocus(Qt::TabFocusReason);
-    settle();
-    edit->selectAll();
-    QTest::keyClicks(edit, texto);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    settle();
+    typeInto(edit, texto);
 }
 
 void ItemFormTest::escolheNaPesquisa(const QVariant& valor, const std::function<void()>& abre)

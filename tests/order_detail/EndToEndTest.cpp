@@ -11,18 +11,6 @@
 #include <QTabWidget>
 #include <QTest>
 
-namespace {
-void typeInto(widgets::DBEdit* edit, const QString& text)
-{
-    edit->setFocus(Qt::TabFocusReason);
-    settle();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Tab);
-    settle();
-}
-} // namespace
-
 // A planner's day: a new sausage programming with two products, saved from the
 // detail form, is listed on the planner at its date.
 TEST_F(OrderDetailTest, NewProgrammingWithTwoProductsIsListedOnThePlannerAtItsDate)

@@ -9,22 +9,11 @@
 
 #include <QTest>
 
-namespace {
-void typeInto(widgets::DBEdit* edit, const QString& text)
-{
-    edit->setFocus(Qt::TabFocusReason);
-    settle();
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    settle();
-}
-} // namespace
-
 TEST_F(OrderDetailTest, SavingAHeaderAnotherSessionChangedIsRefusedAndShowsTheStoredRow)
 {
     alter(102, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
-        typeInto(f.DBEdit4, QStringLiteral("DESCRIÇÃO DO PLANEJADOR"));
-        typeInto(f.DBEdit2, QStringLiteral("200"));
+        typeInto(f.DBEdit4, QStringLiteral("DESCRIÇÃO DO PLANEJADOR"), false);
+        typeInto(f.DBEdit2, QStringLiteral("200"), false);
         // A terminal pauses the programming and another planner changes its quantity meanwhile.
         byOtherSession("update vardo_pcp.tabela_pcp set situacao = 'P', quantidade = 175 where id_tabela_pcp = 102");
         f.B_Grava->click();
@@ -38,7 +27,7 @@ TEST_F(OrderDetailTest, SavingAHeaderAnotherSessionChangedIsRefusedAndShowsTheSt
 
         // Saved again from the stored row, the planner's change goes in and keeps the others'.
         errorsShown.clear();
-        typeInto(f.DBEdit4, QStringLiteral("DESCRIÇÃO DO PLANEJADOR"));
+        typeInto(f.DBEdit4, QStringLiteral("DESCRIÇÃO DO PLANEJADOR"), false);
         f.B_Grava->click();
         settle();
         EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
