@@ -75,6 +75,7 @@ db::DataSet& TF_ConsumoInsumosOrdemProducaoDetalhe::ordens() const { return *lis
 void TF_ConsumoInsumosOrdemProducaoDetalhe::montaCabecalho()
 {
     auto* cabecalho = new QGridLayout;
+    cabecalho->setHorizontalSpacing(8);
     const char* campos[] = {"linha_producao",    "id_tabela_pcp", "data_programacao", "data_encerramento",
                             "processo",          "descricao",     "descricao_elaboracao"};
     int i = 0;
@@ -91,6 +92,7 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::montaCabecalho()
         cabecalho_ << qMakePair(rotulo, texto);
         ++i;
     }
+    cabecalho->setColumnStretch(8, 1);
     clientLayout()->addLayout(cabecalho);
 }
 

@@ -186,7 +186,9 @@ TEST_F(ConsumoInsumosTest, FilterChecksItsFieldsAndAllLinesListsEveryLineThatCon
     l.edtPeriodoFin->setDate(hoje.addDays(-1));
     l.cbxPendente->setChecked(true);
     l.cbxFinalizado->setChecked(false);
-    QTest::keyClick(&l, Qt::Key_F9);
+    QApplication::setActiveWindow(&l);
+    l.cmbLinha->setFocus();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &l, Qt::Key_F9);
     QSet<qlonglong> ordens;
     db::DataSet* q = l.Q_OrdemProducao;
     for (int r = 0; r < q->recordCount(); ++r)
@@ -197,6 +199,13 @@ TEST_F(ConsumoInsumosTest, FilterChecksItsFieldsAndAllLinesListsEveryLineThatCon
 
     l.cbxPendente->setChecked(false);
     l.cbxFinalizado->setChecked(true);
+    l.B_Executar->click();
+    ordens.clear();
+    for (int r = 0; r < q->recordCount(); ++r)
+        ordens << q->valueAt(r, q->fieldIndex("id_tabela_pcp")).toLongLong();
+    EXPECT_EQ(ordens, (QSet<qlonglong>{104, demo::opHamburguerConsumoFinalizado}));
+
+    l.cmbLinha->setKeyValue(demo::linhaHamburguer);
     l.B_Executar->click();
     ASSERT_EQ(q->recordCount(), 1);
     EXPECT_EQ(q->value("id_tabela_pcp").toLongLong(), demo::opHamburguerConsumoFinalizado);
@@ -528,5 +537,7 @@ TEST_F(ConsumoInsumosTest, InputsWithoutStockAreListedAndExported)
     f.btnExportaExcel->click();
     grid_export::askFile = anterior;
     EXPECT_TRUE(QFileInfo::exists(path));
-    EXPECT_EQ(grid_export::sheetOf(*g).rows.size(), 2u) << "title and one input";
+    const spreadsheet::Sheet planilha = grid_export::sheetOf(*g);
+    ASSERT_EQ(planilha.rows.size(), 1);
+    EXPECT_EQ(planilha.rows[0].last().toDouble(), 385.5);
 }
