@@ -124,7 +124,8 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::gravaFinalizacao(db::Database& base)
                 s("   set data_finalizacao_consumo = current_date, usuario_finalizacao_consumo = vardo.usuario()"),
                 s(" where id_tabela_pcp = :id_tabela_pcp and data_fechamento is null")};
             if (encerramento == 0) {
-                programacao.atualiza(carimbaOrdem);
+                // Finalised meanwhile by someone else: their stamp stays.
+                programacao.atualiza(QStringList(carimbaOrdem) << s("   and data_finalizacao_consumo is null"));
                 return;
             }
             const db::Result parcial = base.exec(
@@ -138,7 +139,7 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::gravaFinalizacao(db::Database& base)
             programacao.atualiza({s("update vardo_pcp.tabela_pcp_encerramento"),
                                   s("   set data_finalizacao_consumo = current_date, usuario_finalizacao_consumo = vardo.usuario()"),
                                   s(" where id_tabela_pcp_encerramento = :id and id_tabela_pcp = :id_tabela_pcp"),
-                                  s("   and data_fechamento is null")},
+                                  s("   and data_fechamento is null and data_finalizacao_consumo is null")},
                                  {{s("id"), encerramento}});
         });
 }

@@ -386,17 +386,40 @@ TEST_F(ConsumoInsumosTest, ReopeningIsRefusedOnceTheOrderOrTheClosingWasClosedAl
     }
 }
 
-TEST_F(ConsumoInsumosTest, FinalisingAnOrderThatIsNotEndedIsRefused)
+TEST_F(ConsumoInsumosTest, FinalisingReadsTheStoredOrderUnderItsLock)
 {
-    // Ended when the list was read, reactivated by another planner before the click.
+    // Another session commits between the list's read and the click.
+    struct Caso {
+        const char* nome;
+        const char* outro;
+        QString recusa;
+        QString ficou;
+    } casos[] = {
+        {"reactivated", "update vardo_pcp.tabela_pcp set data_encerramento = null, situacao = 'A' where id_tabela_pcp = 604",
+         naoEncerrada, ""},
+        {"closed", "update vardo_pcp.tabela_pcp set data_fechamento = localtimestamp(0) where id_tabela_pcp = 604",
+         "O registro foi alterado ou excluído por outro usuário.", ""},
+        {"finalised by another planner",
+         "update vardo_pcp.tabela_pcp set data_finalizacao_consumo = current_date, usuario_finalizacao_consumo = 'SUPERVISOR'"
+         " where id_tabela_pcp = 604",
+         "O registro foi alterado ou excluído por outro usuário.", hojePor("SUPERVISOR")},
+    };
     const QDate ontem = QDate::currentDate().addDays(-1);
-    abreConsumo(demo::opHamburguerEncerrada, demo::linhaHamburguer, 0, ontem, ontem, [&](Detalhe& d, Lista&) {
-        PGconn* outro = connectAs(QStringLiteral("supervisor"));
-        PQclear(PQexec(outro, "update vardo_pcp.tabela_pcp set data_encerramento = null, situacao = 'A' where id_tabela_pcp = 604"));
-        d.b_finalizar->click();
-        EXPECT_EQ(dialogs->texts(), QStringList{naoEncerrada});
-    });
-    EXPECT_EQ(finalizacaoOrdem(demo::opHamburguerEncerrada), "");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        dialogs->shown.clear();
+        abreConsumo(demo::opHamburguerEncerrada, demo::linhaHamburguer, 0, ontem, ontem, [&](Detalhe& d, Lista&) {
+            PGconn* outro = connectAs(QStringLiteral("supervisor"));
+            PQclear(PQexec(outro, c.outro));
+            d.b_finalizar->click();
+            EXPECT_EQ(dialogs->texts(), QStringList{c.recusa});
+            EXPECT_EQ(d.b_finalizar->text(), "&Fechar");
+        });
+        EXPECT_EQ(finalizacaoOrdem(demo::opHamburguerEncerrada), c.ficou);
+        admin("update vardo_pcp.tabela_pcp set data_encerramento = current_date - 1 + time '15:00', situacao = 'C',"
+              " data_fechamento = null, data_finalizacao_consumo = null, usuario_finalizacao_consumo = null"
+              " where id_tabela_pcp = 604");
+    }
 }
 
 TEST_F(ConsumoInsumosTest, WarehouseIsCheckedAndWrittenAtOnce)
