@@ -9,6 +9,7 @@
 #include "inputs/TF_ConsumoInsumosOrdemProducaoDetalhe.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoInsumosSemEstoque.h"
 #include "session/DataModuleLibrary.h"
+#include "session/LanguageDispatcher.h"
 #include "db/Database.h"
 #include "widgets/DBGrid.h"
 #include "widgets/DBLookupComboBox.h"
@@ -563,4 +564,24 @@ TEST_F(ConsumoInsumosTest, InputsWithoutStockAreListedAndExported)
     const spreadsheet::Sheet planilha = grid_export::sheetOf(*g);
     ASSERT_EQ(planilha.rows.size(), 1);
     EXPECT_EQ(planilha.rows[0].last().toDouble(), 385.5);
+}
+
+TEST_F(ConsumoInsumosTest, FormsFollowTheInterfaceLanguage)
+{
+    Lista l;
+    TF_ProgramacaoOrdemProducaoInsumosSemEstoque semEstoque;
+    auto idioma = [](int codigo) {
+        DataModule_Library->siLangDispatcher_Main->setActiveLanguage(codigo);
+        settle();
+    };
+    idioma(3);
+    EXPECT_EQ(l.windowTitle(), "Production Order Input Consumption");
+    EXPECT_EQ(l.B_Executar->toolTip(), "Run [F9]");
+    EXPECT_EQ(semEstoque.cxGridInsumos->columnByField("qtde_estoque")->caption, "Stock (Today)");
+    idioma(2);
+    EXPECT_EQ(l.windowTitle(), "Consumo de Insumos de la Orden de Producción");
+    EXPECT_EQ(semEstoque.windowTitle(), "Insumos Sin Stock");
+    idioma(1);
+    EXPECT_EQ(l.windowTitle(), "Consumo Insumos da Ordem de Produção");
+    EXPECT_EQ(l.cbxFinalizado->text(), "Finalizado");
 }
