@@ -192,7 +192,7 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::pintaCelula(const widgets::GridCell&
 
 bool TF_ConsumoInsumosOrdemProducaoDetalhe::celulaEditavel(int record, const widgets::GridColumn& column) const
 {
-    if (consumoFinalizado() || Q_Insumos->valueAt(record, Q_Insumos->fieldIndex(s("descartar"))).toInt() == 1)
+    if (finalizado_ || Q_Insumos->valueAt(record, Q_Insumos->fieldIndex(s("descartar"))).toInt() == 1)
         return false;
     if (column.fieldName == consumoReal)
         return Q_Insumos->valueAt(record, Q_Insumos->fieldIndex(s("insumo_rastreado"))).toInt() == 0;

@@ -40,7 +40,6 @@ protected:
 
 private:
     db::DataSet& ordens() const;
-    bool consumoFinalizado() const { return finalizado_; }
     void mostraSituacao(bool finalizado);
     void montaGrade();
     void montaCabecalho();

@@ -18,7 +18,7 @@ bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEm
 
 void TF_ConsumoInsumosOrdemProducaoDetalhe::b_finalizarClick()
 {
-    if (consumoFinalizado())
+    if (finalizado_)
         reabre();
     else
         finaliza();
