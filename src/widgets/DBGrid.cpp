@@ -135,6 +135,13 @@ protected:
                 return;
             }
         }
+        if (e->key() == Qt::Key_F3 && e->modifiers() == Qt::NoModifier) {
+            const GridColumn* col = grid_->column(currentIndex().column());
+            if (col && col->kind == GridColumn::Button && col->OnButtonClick) {
+                grid_->clickCellButton(row, currentIndex().column());
+                return;
+            }
+        }
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
             !(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
             if (!grid_->windowPreviewsKeys())

@@ -35,7 +35,7 @@ class GridModel;
 // - Rows can be selected several at a time (setMultiSelect).
 // - Cells are edited in place unless the grid or the column is read-only: the
 //   record goes into edit state, then setValue; check boxes toggle on click or
-//   Space; postOnChange columns post at once.
+//   Space; postOnChange columns post at once. F3 in a Button column presses its button.
 // - Enter moves to the next visible column (from the last back to the first),
 //   unless the window previews keys and does that itself (KeyPreview). In a
 //   cell editor Enter confirms the cell first and Esc gives it up: the editor
