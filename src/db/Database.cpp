@@ -60,9 +60,15 @@ QString Database::conninfoFromParams(const QStringList& params)
         {QStringLiteral("DATABASE NAME"), QStringLiteral("dbname")},
         {QStringLiteral("PORT"), QStringLiteral("port")},
     };
-    static const QStringList keywords = {"host", "hostaddr", "port", "dbname", "user", "password",
-                                         "passfile", "sslmode", "connect_timeout", "application_name",
-                                         "options", "service"};
+    // Every keyword this libpq knows (TLS files, target session attributes, ...).
+    static const QStringList keywords = [] {
+        QStringList known;
+        PQconninfoOption* defaults = PQconndefaults();
+        for (const PQconninfoOption* o = defaults; o && o->keyword; ++o)
+            known << QString::fromLatin1(o->keyword);
+        PQconninfoFree(defaults);
+        return known;
+    }();
     QStringList parts;
     for (const QString& line : params) {
         const int eq = line.indexOf(u'=');
@@ -127,17 +133,19 @@ PGconn* Database::handle()
 
 QStringList Database::sameLoginParams(const QString& applicationName)
 {
-    PGconn* conn = handle();
+    // All options the connection was made with (host, login, TLS settings and
+    // files, timeouts), so that the second session reaches the same server the
+    // same way; only the application name is its own.
     QStringList params;
-    const auto add = [&](const char* key, const char* value) {
-        if (value && *value)
-            params << QString::fromLatin1(key) + u'=' + QString::fromUtf8(value);
-    };
-    add("host", PQhost(conn));
-    add("port", PQport(conn));
-    add("dbname", PQdb(conn));
-    add("user", PQuser(conn));
-    add("password", PQpass(conn));
+    PQconninfoOption* options = PQconninfo(handle());
+    for (const PQconninfoOption* o = options; o && o->keyword; ++o) {
+        const QLatin1String key(o->keyword);
+        if (!o->val || !*o->val || key == QLatin1String("application_name") ||
+            key == QLatin1String("fallback_application_name"))
+            continue;
+        params << key + u'=' + QString::fromUtf8(o->val);
+    }
+    PQconninfoFree(options);
     params << QStringLiteral("application_name=") + applicationName;
     return params;
 }

@@ -52,6 +52,25 @@ TEST_F(DatabaseTest, OwnConnectionRunsAfterConnectAndFailsClearly)
     EXPECT_EQ(afterConnect, 1);
 }
 
+TEST_F(DatabaseTest, SecondSessionTakesEveryOptionOfTheFirst)
+{
+    const auto env = TestCluster::environment();
+    Database first;
+    first.setParams({"SERVER NAME=" + env.value("PGHOST"), "PORT=" + env.value("PGPORT"), "DATABASE NAME=" + dbName,
+                     "USER NAME=planejador", "password=" + TestCluster::demoPassword(), "sslmode=disable",
+                     "connect_timeout=7", "keepalives_idle=33", "target_session_attrs=read-write"});
+    const QStringList same = first.sameLoginParams(QStringLiteral("segunda"));
+    for (const char* option : {"sslmode=disable", "connect_timeout=7", "keepalives_idle=33",
+                               "target_session_attrs=read-write", "user=planejador", "application_name=segunda"})
+        EXPECT_TRUE(same.contains(QLatin1String(option))) << option << " in " << same.join(' ').toStdString();
+
+    Database second;
+    second.setParams(same);
+    EXPECT_EQ(second.exec("select current_setting('application_name'), upper(session_user)").value(0, 1).toString(),
+              "PLANEJADOR");
+    EXPECT_STREQ(PQparameterStatus(second.handle(), "application_name"), "segunda");
+}
+
 TEST_F(DatabaseTest, TypedValuesRoundTrip)
 {
     Database d;
