@@ -11,6 +11,7 @@
 #include "framework/ActiveControl.h"
 #include "framework/DataGrid.h"
 #include "framework/EnterNavigation.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/SessionPermissions.h"
 #include "framework/SqlClauses.h"
@@ -28,33 +29,19 @@
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::Dialog)
 {
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    toolBar_ = new ToolBarPanel(this);
-    Panel_ToolBar = toolBar_;
-    Panel_TopToolBar = toolBar_->Panel_TopToolBar;
-    ToolBar1 = toolBar_->ToolBar1;
-    Bevel_Panel = toolBar_->Bevel_Panel;
-    column->addWidget(toolBar_);
-    client_ = new QVBoxLayout;
-    client_->setContentsMargins(10, 8, 10, 10);
-    column->addLayout(client_, 1);
+    const layout::Frame frame = layout::toolBarFrame(this);
+    toolBar_ = frame.toolBar;
+    toolBar_->publish(Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    client_ = layout::clientArea(frame, {10, 8, 10, 10});
 
     Template_Separator1 = toolBar_->addSeparator(QStringLiteral("Template_Separator1"));
-    B_Novo = new TSpeedButton(QStringLiteral("B_Novo"), this);
-    B_Novo->setIcon(glyph(Glyph::New));
-    toolBar_->addButton(B_Novo);
-    B_Grava = new TSpeedButton(QStringLiteral("B_Grava"), this);
-    B_Grava->setIcon(glyph(Glyph::Save));
-    toolBar_->addButton(B_Grava);
+    toolBar_->button(B_Novo, "B_Novo", Glyph::New);
+    toolBar_->button(B_Grava, "B_Grava", Glyph::Save);
     Template_Separator2 = toolBar_->addSeparator(QStringLiteral("Template_Separator2"));
-    B_Sair = new TSpeedButton(QStringLiteral("B_Sair"), this);
-    B_Sair->setIcon(glyph(Glyph::Exit));
-    toolBar_->addButton(B_Sair);
-    connect(B_Novo, &QToolButton::clicked, this, [this] { guarded([this] { B_NovoClick(); }); });
-    connect(B_Grava, &QToolButton::clicked, this, [this] { guarded([this] { B_GravaClick(); }); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guarded([this] { B_SairClick(); }); });
+    toolBar_->button(B_Sair, "B_Sair", Glyph::Exit);
+    layout::onClick(this, B_Novo, &TF_DetailGrid5::B_NovoClick);
+    layout::onClick(this, B_Grava, &TF_DetailGrid5::B_GravaClick);
+    layout::onClick(this, B_Sair, &TF_DetailGrid5::B_SairClick);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));

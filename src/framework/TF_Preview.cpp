@@ -2,6 +2,7 @@
 
 #include "framework/Report.h"
 #include "framework/TSpeedButton.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "widgets/NumericEdit.h"
 
@@ -38,32 +39,23 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(4, 4, 4, 4);
-    B_Sair = new TSpeedButton(QStringLiteral("B_Sair"), this);
-    B_Sair->setIcon(glyph(Glyph::Exit));
-    B_Imprime = new TSpeedButton(QStringLiteral("B_Imprime"), this);
-    B_Imprime->setIcon(glyph(Glyph::Print));
-    bar->addWidget(B_Imprime);
-    B_Salva = new TSpeedButton(QStringLiteral("B_Salva"), this);
-    B_Salva->setIcon(glyph(Glyph::Save));
-    bar->addWidget(B_Salva);
-    auto pageButton = [this, bar](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(style()->standardIcon(icon));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        bar->addWidget(b);
-        return b;
-    };
-    SpeedButton3 = pageButton("SpeedButton3", QStyle::SP_MediaSkipBackward);
-    SpeedButton4 = pageButton("SpeedButton4", QStyle::SP_MediaSeekBackward);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    bar->addWidget(Label2);
-    NumEdit1 = new widgets::NumericEdit(this);
-    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    const layout::Controls on(this);
+    on.button(B_Sair, "B_Sair", Glyph::Exit);
+    on.button(B_Imprime, "B_Imprime", Glyph::Print);
+    on.button(B_Salva, "B_Salva", Glyph::Save);
+    // Page moves: flat arrows that leave the focus where it is.
+    const std::pair<QToolButton**, std::pair<const char*, QStyle::StandardPixmap>> pages[] = {
+        {&SpeedButton3, {"SpeedButton3", QStyle::SP_MediaSkipBackward}},
+        {&SpeedButton4, {"SpeedButton4", QStyle::SP_MediaSeekBackward}},
+        {&SpeedButton5, {"SpeedButton5", QStyle::SP_MediaSeekForward}},
+        {&SpeedButton6, {"SpeedButton6", QStyle::SP_MediaSkipForward}}};
+    for (const auto& [member, page] : pages) {
+        on.make(*member, page.first)->setIcon(style()->standardIcon(page.second));
+        (*member)->setAutoRaise(true);
+        (*member)->setFocusPolicy(Qt::NoFocus);
+    }
+    on.label(Label2, "Label2");
+    on.make(NumEdit1, "NumEdit1", layout::fixed(60));
     NumEdit1->setDecimals(0);
     NumEdit1->setThousandSeparator(false);
     NumEdit1->setAlignment(Qt::AlignCenter);
@@ -71,19 +63,12 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     bold.setBold(true);
     NumEdit1->setFont(bold);
     NumEdit1->setValue(1);
-    NumEdit1->setFixedWidth(60);
     NumEdit1->installEventFilter(this);
-    bar->addWidget(NumEdit1);
-    SpeedButton5 = pageButton("SpeedButton5", QStyle::SP_MediaSeekForward);
-    SpeedButton6 = pageButton("SpeedButton6", QStyle::SP_MediaSkipForward);
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    bar->addWidget(Label3);
-    AdrockComboBox1 = new QComboBox(this);
-    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
-    bar->addWidget(AdrockComboBox1);
-    bar->addStretch(1);
-    bar->addWidget(B_Sair);
+    on.label(Label3, "Label3");
+    on.make(AdrockComboBox1, "AdrockComboBox1");
+    QHBoxLayout* bar = layout::row({B_Imprime, B_Salva, SpeedButton3, SpeedButton4, Label2, NumEdit1, SpeedButton5,
+                                    SpeedButton6, Label3, AdrockComboBox1, layout::stretch(), B_Sair});
+    bar->setContentsMargins(4, 4, 4, 4);
     column->addLayout(bar);
 
     ppViewer1 = new QPrintPreviewWidget(printer_, this);
