@@ -51,7 +51,6 @@ public:
     // The same builder for another parent or another data set.
     Controls on(QWidget* parent) const { return Controls(parent, data_); }
     Controls reading(db::DataSet* data) const { return Controls(parent_, data); }
-    QWidget* parent() const { return parent_; }
 
     // Any control, named and stored in its member.
     template <class W>
@@ -61,12 +60,6 @@ public:
         member->setObjectName(QLatin1String(name));
         width.applyTo(member);
         return member;
-    }
-    template <class W>
-    W* make(const char* name, Width width = {}) const
-    {
-        W* control = nullptr;
-        return make(control, name, width);
     }
 
     // A data-aware control showing and editing `field` of the data set.
