@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -149,6 +150,23 @@ void gridRow(QGridLayout* grid, int row, std::initializer_list<Cell> cells)
             grid->addLayout(cell.layout, row, at, 1, cell.span, cell.alignment);
         at += cell.span;
     }
+}
+
+QAction* menuItem(QMenu* menu, QAction*& member, const char* name, const QKeySequence& shortcut, QWidget* shortcutOf)
+{
+    member = menu->addAction(QString());
+    member->setObjectName(QLatin1String(name));
+    member->setShortcut(shortcut);
+    if (shortcutOf)
+        shortcutOf->addAction(member);
+    return member;
+}
+
+QAction* menuSeparator(QMenu* menu, QAction*& member, const char* name)
+{
+    member = menu->addSeparator();
+    member->setObjectName(QLatin1String(name));
+    return member;
 }
 
 Frame toolBarFrame(QWidget* form, QWidget* holder)

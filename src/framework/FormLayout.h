@@ -3,6 +3,8 @@
 #include "framework/TSpeedButton.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
 #include <QMargins>
 #include <QSize>
 #include <QString>
@@ -14,6 +16,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLayout;
+class QMenu;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
@@ -137,6 +140,21 @@ template <class Form, class Handler>
 void onClick(Form* form, QAbstractButton* button, Handler handler)
 {
     QObject::connect(button, &QAbstractButton::clicked, form,
+                     [form, handler] { form->guarded([form, handler] { (form->*handler)(); }); });
+}
+
+// A pop-up menu item, named for look-ups, with its short cut; its caption comes
+// with the form's translations. `shortcutOf` also gets the short cut when the
+// menu is closed (the form's own keys).
+QAction* menuItem(QMenu* menu, QAction*& member, const char* name, const QKeySequence& shortcut = {},
+                  QWidget* shortcutOf = nullptr);
+QAction* menuSeparator(QMenu* menu, QAction*& member, const char* name);
+
+// Runs a form's handler, through the form's handler guard, each time the item is chosen.
+template <class Form, class Handler>
+void onTrigger(Form* form, QAction* action, Handler handler)
+{
+    QObject::connect(action, &QAction::triggered, form,
                      [form, handler] { form->guarded([form, handler] { (form->*handler)(); }); });
 }
 

@@ -45,31 +45,22 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](QMenu* menu, const char* name, QKeySequence shortcut) {
-        QAction* a = menu->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        return a;
-    };
-    Novo1 = item(PopupMenu1, "Novo1", QKeySequence(Qt::Key_Insert));
-    Grava1 = item(PopupMenu1, "Grava1", QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    Sair1 = item(PopupMenu1, "Sair1", QKeySequence(Qt::Key_Escape));
-    for (QAction* a : {Novo1, Grava1, Sair1})
-        addAction(a);
-    connect(Novo1, &QAction::triggered, this, [this] { guarded([this] { Novo1Click(); }); });
-    connect(Grava1, &QAction::triggered, this, [this] { guarded([this] { Grava1Click(); }); });
-    connect(Sair1, &QAction::triggered, this, [this] { guarded([this] { Sair1Click(); }); });
+    layout::menuItem(PopupMenu1, Novo1, "Novo1", QKeySequence(Qt::Key_Insert), this);
+    layout::menuItem(PopupMenu1, Grava1, "Grava1", QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    layout::menuSeparator(PopupMenu1, N1, "N1");
+    layout::menuItem(PopupMenu1, Sair1, "Sair1", QKeySequence(Qt::Key_Escape), this);
+    layout::onTrigger(this, Novo1, &TF_DetailGrid5::Novo1Click);
+    layout::onTrigger(this, Grava1, &TF_DetailGrid5::Grava1Click);
+    layout::onTrigger(this, Sair1, &TF_DetailGrid5::Sair1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = item(PopupMenu2, "Adiciona1", QKeySequence(Qt::Key_Insert));
-    Modifica1 = item(PopupMenu2, "Modifica1", QKeySequence(Qt::Key_Return));
-    Exclui1 = item(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    layout::menuItem(PopupMenu2, Adiciona1, "Adiciona1", QKeySequence(Qt::Key_Insert));
+    layout::menuItem(PopupMenu2, Modifica1, "Modifica1", QKeySequence(Qt::Key_Return));
+    layout::menuItem(PopupMenu2, Exclui1, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     OnCommit = [](bool) {};
     setKeyPreview(true);

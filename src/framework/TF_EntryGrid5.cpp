@@ -79,24 +79,20 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::Wi
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, QKeySequence shortcut, void (TF_EntryGrid5::*handler)()) {
-        QAction* a = PopupMenu1->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-        return a;
-    };
-    Novo1 = item("Novo1", QKeySequence(Qt::Key_Insert), &TF_EntryGrid5::Novo1Click);
-    Altera1 = item("Altera1", QKeySequence(Qt::ALT | Qt::Key_Return), &TF_EntryGrid5::Altera1Click);
-    Exclui1 = item("Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TF_EntryGrid5::Exclui1Click);
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    Filtro1 = item("Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F), &TF_EntryGrid5::Filtro1Click);
-    Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), &TF_EntryGrid5::Imprime1Click);
-    N2 = PopupMenu1->addSeparator();
-    N2->setObjectName(QStringLiteral("N2"));
-    Sair1 = item("Sair1", QKeySequence(Qt::ALT | Qt::Key_F4), &TF_EntryGrid5::Sair1Click);
+    layout::menuItem(PopupMenu1, Novo1, "Novo1", QKeySequence(Qt::Key_Insert), this);
+    layout::menuItem(PopupMenu1, Altera1, "Altera1", QKeySequence(Qt::ALT | Qt::Key_Return), this);
+    layout::menuItem(PopupMenu1, Exclui1, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
+    layout::menuSeparator(PopupMenu1, N1, "N1");
+    layout::menuItem(PopupMenu1, Filtro1, "Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    layout::menuItem(PopupMenu1, Imprime1, "Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    layout::menuSeparator(PopupMenu1, N2, "N2");
+    layout::menuItem(PopupMenu1, Sair1, "Sair1", QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    layout::onTrigger(this, Novo1, &TF_EntryGrid5::Novo1Click);
+    layout::onTrigger(this, Altera1, &TF_EntryGrid5::Altera1Click);
+    layout::onTrigger(this, Exclui1, &TF_EntryGrid5::Exclui1Click);
+    layout::onTrigger(this, Filtro1, &TF_EntryGrid5::Filtro1Click);
+    layout::onTrigger(this, Imprime1, &TF_EntryGrid5::Imprime1Click);
+    layout::onTrigger(this, Sair1, &TF_EntryGrid5::Sair1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });

@@ -44,8 +44,7 @@ TF_PesquisaBase5::TF_PesquisaBase5(const QString& queryName, QWidget* parent) : 
     layout::onClick(this, B_Cancela, &TF_PesquisaBase5::B_CancelaClick);
     layout::onClick(this, B_Localiza, &TF_PesquisaBase5::B_LocalizaClick);
 
-    const layout::Controls panel = layout::Controls(Panel1 = new QFrame(this));
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    const layout::Controls panel(layout::Controls(this).make(Panel1, "Panel1"));
     panel.make(Word_Search, "Word_Search");
     panel.make(ComboBox1, "ComboBox1", layout::atLeast(130));
     panel.make(ComboBox2, "ComboBox2")->addItems(operators());

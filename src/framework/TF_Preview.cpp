@@ -77,39 +77,34 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     ppViewer1->setZoomMode(QPrintPreviewWidget::FitToWidth);
     column->addWidget(ppViewer1, 1);
     auto* status = new QFrame(this);
-    auto* statusRow = new QHBoxLayout(status);
-    statusRow->setContentsMargins(6, 2, 6, 2);
-    L_Status = new QLabel(status);
-    L_Status->setObjectName(QStringLiteral("L_Status"));
+    layout::Controls(status).label(L_Status, "L_Status");
     QFont statusFont = L_Status->font();
     statusFont.setBold(true);
     L_Status->setFont(statusFont);
-    statusRow->addWidget(L_Status);
+    QHBoxLayout* statusRow = layout::row({L_Status});
+    statusRow->setContentsMargins(6, 2, 6, 2);
+    status->setLayout(statusRow);
     column->addWidget(status);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, QKeySequence keys, std::function<void()> action) {
-        QAction* a = PopupMenu1->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, action] { guarded(action); });
-        return a;
-    };
-    Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { B_Imprime->click(); });
-    IrParaPagina1 = item("IrParaPagina1", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { NumEdit1->setFocus(); });
-    Zoom1 = item("Zoom1", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { AdrockComboBox1->setFocus(); });
-    Sair1 = item("Sair1", QKeySequence(Qt::Key_Escape), [this] { B_Sair->click(); });
+    layout::menuItem(PopupMenu1, Imprime1, "Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    layout::menuItem(PopupMenu1, IrParaPagina1, "IrParaPagina1", QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    layout::menuItem(PopupMenu1, Zoom1, "Zoom1", QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    layout::menuItem(PopupMenu1, Sair1, "Sair1", QKeySequence(Qt::Key_Escape), this);
+    connect(Imprime1, &QAction::triggered, this, [this] { guarded([this] { B_Imprime->click(); }); });
+    connect(IrParaPagina1, &QAction::triggered, this, [this] { guarded([this] { NumEdit1->setFocus(); }); });
+    connect(Zoom1, &QAction::triggered, this, [this] { guarded([this] { AdrockComboBox1->setFocus(); }); });
+    connect(Sair1, &QAction::triggered, this, [this] { guarded([this] { B_Sair->click(); }); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
 
     connect(ppViewer1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { render(p); });
     connect(ppViewer1, &QPrintPreviewWidget::previewChanged, this, [this] { showPosition(); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guarded([this] { B_SairClick(); }); });
-    connect(B_Imprime, &QToolButton::clicked, this, [this] { guarded([this] { B_ImprimeClick(); }); });
-    connect(B_Salva, &QToolButton::clicked, this, [this] { guarded([this] { B_SalvaClick(); }); });
+    layout::onClick(this, B_Sair, &TF_Preview::B_SairClick);
+    layout::onClick(this, B_Imprime, &TF_Preview::B_ImprimeClick);
+    layout::onClick(this, B_Salva, &TF_Preview::B_SalvaClick);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { goToPage(1); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { goToPage(currentPage() - 1); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { goToPage(currentPage() + 1); });

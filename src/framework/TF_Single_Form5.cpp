@@ -19,11 +19,8 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QString());
-    Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(Sair1);
-    connect(Sair1, &QAction::triggered, this, [this] { guarded([this] { Sair1Click(); }); });
+    layout::menuItem(PopupMenu3, Sair1, "Sair1", QKeySequence(Qt::Key_Escape), this);
+    layout::onTrigger(this, Sair1, &TF_Single_Form5::Sair1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });

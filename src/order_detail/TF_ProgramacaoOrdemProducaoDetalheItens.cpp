@@ -110,12 +110,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
     PopupMenu5->setObjectName(s("PopupMenu5"));
     PopupMenu5->addActions({Adiciona1, Modifica1, Exclui1});
     PopupMenu5->addSeparator();
-    Imprimir1 = PopupMenu5->addAction(QString());
-    Imprimir1->setObjectName(s("Imprimir1"));
-    Imprimir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    ConsultaItens1 = PopupMenu5->addAction(QString()); // no action of its own
-    ConsultaItens1->setObjectName(s("ConsultaItens1"));
-    ConsultaItens1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    layout::menuItem(PopupMenu5, Imprimir1, "Imprimir1", QKeySequence(Qt::CTRL | Qt::Key_I));
+    layout::menuItem(PopupMenu5, ConsultaItens1, "ConsultaItens1", QKeySequence(Qt::CTRL | Qt::Key_O)); // no action of its own
     usePopupMenu(g, PopupMenu5);
     connect(Imprimir1, &QAction::triggered, this, [this] {
         if (b_imprime_etiqueta->isEnabled())
