@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "framework/FormLayout.h"
+#include "framework/FormParts.h"
 #include "framework/TSpeedButton.h"
 #include "items/ItemConfiguracoesApoio.h"
 #include "items/ItemFormHost.h"
@@ -59,7 +60,6 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(I
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheItem"));
     db::DataSet* item = host.Q_ItemTabelaPCP();
-    db::Database* base = &Data_Base();
 
     using layout::gridRow;
     using layout::skip;
@@ -377,12 +377,7 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(I
     layout::append(clientLayout(), {Panel4, Panel5, pnlProcesso, Panel7, pnlPedido, layout::stretching(PgControlDetalhes)});
 
     // Queries of the item form.
-    auto query = [&](db::DataSet*& member, const char* name, const QString& sql) {
-        member = new db::DataSet(base, this);
-        member->setObjectName(QLatin1String(name));
-        member->setSql(sql);
-    };
-    query(Q_Produto, "Q_Produto", QStringLiteral(
+    (Q_Produto = sessionQuery(this, "Q_Produto"))->setSql(QStringLiteral(
         "SELECT p.sequencial_produto, p.codigo_produto, p.descricao, p.dias_validade,\n"
         "       coalesce(p.embalagem_individual, 0) * coalesce(p.quantidade_embalagem, 0) + coalesce(p.embalagem_coletiva, 0) tara_embalagem,\n"
         "       m.id_layout_exp, le.descricao desc_layout, le.ativo, p.peso_bruto, p.quantidade_caixa_pallet,\n"
@@ -409,22 +404,22 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(I
         "  LEFT JOIN vardo_mat.endereco_almoxarifado ea ON ea.id_endereco_almoxarifado = p.id_endereco_almoxarifado\n"
         "  LEFT JOIN vardo_ven.embalagem e ON e.id_embalagem = p.id_embalagem\n"
         " WHERE p.codigo_produto = :codigo_produto"));
-    query(Q_Parametros, "Q_Parametros", QStringLiteral(
+    (Q_Parametros = sessionQuery(this, "Q_Parametros"))->setSql(QStringLiteral(
         "SELECT lote_producao, percentual_variacao_peso, informar_layout_reprocesso, filtrar_ordem_venda_linha,\n"
         "       exibir_fator_ficha\n"
         "  FROM vardo_pcp.parametros\n"
         " WHERE codigo_empresa = :codigo_empresa"));
-    query(Q_Linha, "Q_Linha", QStringLiteral(
+    (Q_Linha = sessionQuery(this, "Q_Linha"))->setSql(QStringLiteral(
         "SELECT codigo_empresa, informar_qtde_pecas, permite_informar_dias_validade\n"
         "  FROM vardo_pcp.linha_producao\n"
         " WHERE id_linha_producao = :id_linha_producao"));
-    query(Q_Layout_Exp_OV, "Q_Layout_Exp_OV", QStringLiteral(
+    (Q_Layout_Exp_OV = sessionQuery(this, "Q_Layout_Exp_OV"))->setSql(QStringLiteral(
         "SELECT i.layout_testeira, l.descricao descricao_layout, l.ativo\n"
         "  FROM vardo_ven.ordem_venda_item i\n"
         "  JOIN vardo_ven.layout_exp l ON l.id_layout_exp = i.layout_testeira\n"
         " WHERE i.id_ordem_venda = :id_ordem_venda\n"
         "   AND i.sequencial_produto = :sequencial_produto"));
-    query(Q_Valida_Produto, "Q_Valida_Produto", QStringLiteral(
+    (Q_Valida_Produto = sessionQuery(this, "Q_Valida_Produto"))->setSql(QStringLiteral(
         "SELECT l.produto_exportacao\n"
         "  FROM vardo_ven.produto p\n"
         "  JOIN vardo_ven.linha l ON l.sequencial_linha = p.sequencial_linha\n"
