@@ -2,6 +2,7 @@
 
 #include "core/Errors.h"
 #include "db/Database.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "session/DataModuleLibrary.h"
 
@@ -18,23 +19,14 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent)
     Database_Login->setObjectName(QStringLiteral("Database_Login"));
     Database_Login->databaseName = QStringLiteral("Database_Login");
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(10);
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setPixmap(glyph(Glyph::Key).pixmap(48, 48));
+    const layout::Controls on(this);
+    on.label(Image1, "Image1")->setPixmap(glyph(Glyph::Key).pixmap(48, 48));
     Image1->setAlignment(Qt::AlignTop);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setEchoMode(QLineEdit::Password);
+    on.label(Label1, "Label1");
+    on.label(Label2, "Label2");
+    on.label(Label3, "Label3");
+    on.make(Edit1, "Edit1");
+    on.make(Edit2, "Edit2")->setEchoMode(QLineEdit::Password);
     Label2->setBuddy(Edit1);
     Label3->setBuddy(Edit2);
     // What is typed arrives in lower case.
@@ -46,12 +38,12 @@ TCF_Login::TCF_Login(QWidget* parent) : TFilter5(parent)
             Edit2->setCursorPosition(at);
         }
     });
-    grid->addWidget(Image1, 0, 0, 3, 1);
-    grid->addWidget(Label1, 0, 1, 1, 2);
-    grid->addWidget(Label2, 1, 1);
-    grid->addWidget(Edit1, 1, 2);
-    grid->addWidget(Label3, 2, 1);
-    grid->addWidget(Edit2, 2, 2);
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->addWidget(Image1, 0, 0, 3, 1); // the key beside all three rows
+    layout::gridRow(grid, 0, {layout::skip(), layout::spanning(Label1, 2)});
+    layout::gridRow(grid, 1, {layout::skip(), Label2, Edit1});
+    layout::gridRow(grid, 2, {layout::skip(), Label3, Edit2});
     clientLayout()->addLayout(grid);
     setTabOrder(Edit1, Edit2);
     Edit1->setFocus();

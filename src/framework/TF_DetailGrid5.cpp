@@ -11,6 +11,7 @@
 #include "framework/ActiveControl.h"
 #include "framework/DataGrid.h"
 #include "framework/EnterNavigation.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/SessionPermissions.h"
 #include "framework/SqlClauses.h"
@@ -28,61 +29,38 @@
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::Dialog)
 {
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    toolBar_ = new ToolBarPanel(this);
-    Panel_ToolBar = toolBar_;
-    Panel_TopToolBar = toolBar_->Panel_TopToolBar;
-    ToolBar1 = toolBar_->ToolBar1;
-    Bevel_Panel = toolBar_->Bevel_Panel;
-    column->addWidget(toolBar_);
-    client_ = new QVBoxLayout;
-    client_->setContentsMargins(10, 8, 10, 10);
-    column->addLayout(client_, 1);
+    const layout::Frame frame = layout::toolBarFrame(this);
+    toolBar_ = frame.toolBar;
+    toolBar_->publish(Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    client_ = layout::clientArea(frame, {10, 8, 10, 10});
 
     Template_Separator1 = toolBar_->addSeparator(QStringLiteral("Template_Separator1"));
-    B_Novo = new TSpeedButton(QStringLiteral("B_Novo"), this);
-    B_Novo->setIcon(glyph(Glyph::New));
-    toolBar_->addButton(B_Novo);
-    B_Grava = new TSpeedButton(QStringLiteral("B_Grava"), this);
-    B_Grava->setIcon(glyph(Glyph::Save));
-    toolBar_->addButton(B_Grava);
+    toolBar_->button(B_Novo, "B_Novo", Glyph::New);
+    toolBar_->button(B_Grava, "B_Grava", Glyph::Save);
     Template_Separator2 = toolBar_->addSeparator(QStringLiteral("Template_Separator2"));
-    B_Sair = new TSpeedButton(QStringLiteral("B_Sair"), this);
-    B_Sair->setIcon(glyph(Glyph::Exit));
-    toolBar_->addButton(B_Sair);
-    connect(B_Novo, &QToolButton::clicked, this, [this] { guarded([this] { B_NovoClick(); }); });
-    connect(B_Grava, &QToolButton::clicked, this, [this] { guarded([this] { B_GravaClick(); }); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guarded([this] { B_SairClick(); }); });
+    toolBar_->button(B_Sair, "B_Sair", Glyph::Exit);
+    layout::onClick(this, B_Novo, &TF_DetailGrid5::B_NovoClick);
+    layout::onClick(this, B_Grava, &TF_DetailGrid5::B_GravaClick);
+    layout::onClick(this, B_Sair, &TF_DetailGrid5::B_SairClick);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](QMenu* menu, const char* name, QKeySequence shortcut) {
-        QAction* a = menu->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        return a;
-    };
-    Novo1 = item(PopupMenu1, "Novo1", QKeySequence(Qt::Key_Insert));
-    Grava1 = item(PopupMenu1, "Grava1", QKeySequence(Qt::CTRL | Qt::Key_S));
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    Sair1 = item(PopupMenu1, "Sair1", QKeySequence(Qt::Key_Escape));
-    for (QAction* a : {Novo1, Grava1, Sair1})
-        addAction(a);
-    connect(Novo1, &QAction::triggered, this, [this] { guarded([this] { Novo1Click(); }); });
-    connect(Grava1, &QAction::triggered, this, [this] { guarded([this] { Grava1Click(); }); });
-    connect(Sair1, &QAction::triggered, this, [this] { guarded([this] { Sair1Click(); }); });
+    layout::menuItem(PopupMenu1, Novo1, "Novo1", QKeySequence(Qt::Key_Insert), this);
+    layout::menuItem(PopupMenu1, Grava1, "Grava1", QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    layout::menuSeparator(PopupMenu1, N1, "N1");
+    layout::menuItem(PopupMenu1, Sair1, "Sair1", QKeySequence(Qt::Key_Escape), this);
+    layout::onTrigger(this, Novo1, &TF_DetailGrid5::Novo1Click);
+    layout::onTrigger(this, Grava1, &TF_DetailGrid5::Grava1Click);
+    layout::onTrigger(this, Sair1, &TF_DetailGrid5::Sair1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Adiciona1 = item(PopupMenu2, "Adiciona1", QKeySequence(Qt::Key_Insert));
-    Modifica1 = item(PopupMenu2, "Modifica1", QKeySequence(Qt::Key_Return));
-    Exclui1 = item(PopupMenu2, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    layout::menuItem(PopupMenu2, Adiciona1, "Adiciona1", QKeySequence(Qt::Key_Insert));
+    layout::menuItem(PopupMenu2, Modifica1, "Modifica1", QKeySequence(Qt::Key_Return));
+    layout::menuItem(PopupMenu2, Exclui1, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     OnCommit = [](bool) {};
     setKeyPreview(true);

@@ -5,6 +5,7 @@
 #include "framework/ActiveControl.h"
 #include "framework/DataGrid.h"
 #include "framework/EnterNavigation.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/SessionPermissions.h"
 #include "framework/SqlClauses.h"
@@ -28,9 +29,6 @@
 TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::Window)
 {
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
 
     MainTable = new db::DataSet(&Data_Base(), this);
     MainTable->setObjectName(QStringLiteral("MainTable"));
@@ -55,71 +53,46 @@ TF_EntryGrid5::TF_EntryGrid5(QWidget* parent) : FormBase<QWidget>(parent, Qt::Wi
     Upd_Criterio.deleteSql = {QStringLiteral("/* inserido para permitir excluir */")};
     Q_Criterio_Filtro2->updateObject = &Upd_Criterio;
 
-    Template_Panel1 = new QFrame(this);
-    Template_Panel1->setObjectName(QStringLiteral("Template_Panel1"));
-    auto* holder = new QVBoxLayout(Template_Panel1);
-    holder->setContentsMargins(0, 0, 0, 0);
-    toolBar_ = new ToolBarPanel(Template_Panel1);
-    holder->addWidget(toolBar_);
-    Panel_ToolBar = toolBar_;
-    Panel_TopToolBar = toolBar_->Panel_TopToolBar;
-    ToolBar1 = toolBar_->ToolBar1;
-    Bevel_Panel = toolBar_->Bevel_Panel;
-    column->addWidget(Template_Panel1);
-    client_ = new QVBoxLayout;
-    client_->setContentsMargins(6, 6, 6, 6);
-    column->addLayout(client_, 1);
+    const layout::Frame frame = layout::toolBarFrame(this, layout::Controls(this).make(Template_Panel1, "Template_Panel1"));
+    toolBar_ = frame.toolBar;
+    toolBar_->publish(Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    client_ = layout::clientArea(frame, {6, 6, 6, 6});
 
-    auto button = [this](const char* name, Glyph g) {
-        auto* b = new TSpeedButton(QString::fromLatin1(name), this);
-        b->setIcon(glyph(g));
-        toolBar_->addButton(b);
-        return b;
-    };
     Template_Separator1 = toolBar_->addSeparator(QStringLiteral("Template_Separator1"));
-    B_Novo = button("B_Novo", Glyph::New);
-    B_Altera = button("B_Altera", Glyph::Edit);
-    B_Exclui = button("B_Exclui", Glyph::Delete);
+    toolBar_->button(B_Novo, "B_Novo", Glyph::New);
+    toolBar_->button(B_Altera, "B_Altera", Glyph::Edit);
+    toolBar_->button(B_Exclui, "B_Exclui", Glyph::Delete);
     Template_Separator2 = toolBar_->addSeparator(QStringLiteral("Template_Separator2"));
-    B_Localiza = button("B_Localiza", Glyph::Find);
-    B_Pesquisa_Principal = button("B_Pesquisa_Principal", Glyph::Find);
-    B_Pesquisa_Principal->hide();
-    B_Filtro = button("B_Filtro", Glyph::Filter);
-    B_Print = button("B_Print", Glyph::Print);
+    toolBar_->button(B_Localiza, "B_Localiza", Glyph::Find);
+    toolBar_->button(B_Pesquisa_Principal, "B_Pesquisa_Principal", Glyph::Find)->hide();
+    toolBar_->button(B_Filtro, "B_Filtro", Glyph::Filter);
+    toolBar_->button(B_Print, "B_Print", Glyph::Print);
     Template_Separator3 = toolBar_->addSeparator(QStringLiteral("Template_Separator3"));
-    B_Sair = button("B_Sair", Glyph::Exit);
-
-    auto onClick = [this](TSpeedButton* b, void (TF_EntryGrid5::*handler)()) {
-        connect(b, &QToolButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-    };
-    onClick(B_Novo, &TF_EntryGrid5::B_NovoClick);
-    onClick(B_Altera, &TF_EntryGrid5::B_AlteraClick);
-    onClick(B_Exclui, &TF_EntryGrid5::B_ExcluiClick);
-    onClick(B_Localiza, &TF_EntryGrid5::B_LocalizaClick);
-    onClick(B_Filtro, &TF_EntryGrid5::B_FiltroClick);
-    onClick(B_Print, &TF_EntryGrid5::B_PrintClick);
-    onClick(B_Sair, &TF_EntryGrid5::B_SairClick);
+    toolBar_->button(B_Sair, "B_Sair", Glyph::Exit);
+    layout::onClick(this, B_Novo, &TF_EntryGrid5::B_NovoClick);
+    layout::onClick(this, B_Altera, &TF_EntryGrid5::B_AlteraClick);
+    layout::onClick(this, B_Exclui, &TF_EntryGrid5::B_ExcluiClick);
+    layout::onClick(this, B_Localiza, &TF_EntryGrid5::B_LocalizaClick);
+    layout::onClick(this, B_Filtro, &TF_EntryGrid5::B_FiltroClick);
+    layout::onClick(this, B_Print, &TF_EntryGrid5::B_PrintClick);
+    layout::onClick(this, B_Sair, &TF_EntryGrid5::B_SairClick);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, QKeySequence shortcut, void (TF_EntryGrid5::*handler)()) {
-        QAction* a = PopupMenu1->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
-        return a;
-    };
-    Novo1 = item("Novo1", QKeySequence(Qt::Key_Insert), &TF_EntryGrid5::Novo1Click);
-    Altera1 = item("Altera1", QKeySequence(Qt::ALT | Qt::Key_Return), &TF_EntryGrid5::Altera1Click);
-    Exclui1 = item("Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete), &TF_EntryGrid5::Exclui1Click);
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    Filtro1 = item("Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F), &TF_EntryGrid5::Filtro1Click);
-    Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), &TF_EntryGrid5::Imprime1Click);
-    N2 = PopupMenu1->addSeparator();
-    N2->setObjectName(QStringLiteral("N2"));
-    Sair1 = item("Sair1", QKeySequence(Qt::ALT | Qt::Key_F4), &TF_EntryGrid5::Sair1Click);
+    layout::menuItem(PopupMenu1, Novo1, "Novo1", QKeySequence(Qt::Key_Insert), this);
+    layout::menuItem(PopupMenu1, Altera1, "Altera1", QKeySequence(Qt::ALT | Qt::Key_Return), this);
+    layout::menuItem(PopupMenu1, Exclui1, "Exclui1", QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
+    layout::menuSeparator(PopupMenu1, N1, "N1");
+    layout::menuItem(PopupMenu1, Filtro1, "Filtro1", QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    layout::menuItem(PopupMenu1, Imprime1, "Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    layout::menuSeparator(PopupMenu1, N2, "N2");
+    layout::menuItem(PopupMenu1, Sair1, "Sair1", QKeySequence(Qt::ALT | Qt::Key_F4), this);
+    layout::onTrigger(this, Novo1, &TF_EntryGrid5::Novo1Click);
+    layout::onTrigger(this, Altera1, &TF_EntryGrid5::Altera1Click);
+    layout::onTrigger(this, Exclui1, &TF_EntryGrid5::Exclui1Click);
+    layout::onTrigger(this, Filtro1, &TF_EntryGrid5::Filtro1Click);
+    layout::onTrigger(this, Imprime1, &TF_EntryGrid5::Imprime1Click);
+    layout::onTrigger(this, Sair1, &TF_EntryGrid5::Sair1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });

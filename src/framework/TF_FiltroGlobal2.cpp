@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "db/Database.h"
 #include "db/DisplayFormat.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/SqlClauses.h"
 #include "framework/TSpeedButton.h"
@@ -96,69 +97,44 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FormBase<QDialog>(parent)
     Q_Criterio->AfterInsert = [this](db::DataSet&) { Q_CriterioAfterInsert(); };
     Q_Criterio->open();
 
+    const layout::Controls on(this);
+    on.button(B_OK, "B_OK", Glyph::Ok);
+    on.button(B_Cancela, "B_Cancela", Glyph::Cancel);
     auto* column = new QVBoxLayout(this);
-    auto* bar = new QHBoxLayout;
-    B_OK = new TSpeedButton(QStringLiteral("B_OK"), this);
-    B_OK->setIcon(glyph(Glyph::Ok));
-    B_Cancela = new TSpeedButton(QStringLiteral("B_Cancela"), this);
-    B_Cancela->setIcon(glyph(Glyph::Cancel));
-    bar->addWidget(B_OK);
-    bar->addWidget(B_Cancela);
-    bar->addStretch(1);
-    column->addLayout(bar);
+    column->addLayout(layout::row({B_OK, B_Cancela, layout::stretch()}));
 
-    labels_[0] = new QLabel(this);
+    labels_[0] = on.label();
     QFont bold = labels_[0]->font();
     bold.setBold(true);
     labels_[0]->setFont(bold);
-    auto* title = new QHBoxLayout;
-    title->addWidget(labels_[0]);
-    title->addStretch(1);
-    DBNavigator1 = new widgets::DBNavigator(this);
-    DBNavigator1->setObjectName(QStringLiteral("DBNavigator1"));
+    on.make(DBNavigator1, "DBNavigator1");
     DBNavigator1->setVisibleButtons({widgets::DBNavigator::Insert, widgets::DBNavigator::Delete});
     DBNavigator1->confirmDelete = false;
     DBNavigator1->setDataSet(Q_Criterio);
-    title->addWidget(DBNavigator1);
-    column->addLayout(title);
+    column->addLayout(layout::row({labels_[0], layout::stretch(), DBNavigator1}));
     auto* body = new QHBoxLayout;
-    DBCtrlGrid1 = new QWidget(this);
-    DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
-    auto* grid = new QGridLayout(DBCtrlGrid1);
-    grid->setContentsMargins(0, 0, 0, 0);
+    on.make(DBCtrlGrid1, "DBCtrlGrid1");
+    auto* grid = layout::flush(new QGridLayout(DBCtrlGrid1));
     grid->setVerticalSpacing(2);
     for (int i = 1; i < 4; ++i) {
-        labels_[i] = new QLabel(DBCtrlGrid1);
+        labels_[i] = layout::Controls(DBCtrlGrid1).label();
         grid->addWidget(labels_[i], 0, i, 1, i == 3 ? 2 : 1);
     }
     for (int i = 0; i < visibleRows; ++i) {
         Painel p;
-        p.frame = new QFrame(DBCtrlGrid1);
-        p.frame->setObjectName(QStringLiteral("Painel%1").arg(i));
-        auto* row = new QHBoxLayout(p.frame);
-        row->setContentsMargins(2, 1, 2, 1);
-        auto combo = [&](const char* name, const QStringList& items, int width) {
-            auto* c = new QComboBox(p.frame);
-            c->setObjectName(QString::fromLatin1(name));
-            c->addItems(items);
-            c->setFixedWidth(width);
-            c->installEventFilter(this);
-            row->addWidget(c);
-            return c;
-        };
-        auto edit = [&](const char* name) {
-            auto* e = new QLineEdit(p.frame);
-            e->setObjectName(QString::fromLatin1(name));
-            e->setMaxLength(40);
-            e->installEventFilter(this);
-            row->addWidget(e);
-            return e;
-        };
-        p.DBComboBox3 = combo("DBComboBox3", {QStringLiteral("E"), QStringLiteral("OU")}, 55);
-        p.DBComboBox1 = combo("DBComboBox1", {}, 180);
-        p.DBComboBox2 = combo("DBComboBox2", operadores, 120);
-        p.DBEdit1 = edit("DBEdit1");
-        p.DBEdit2 = edit("DBEdit2");
+        const QByteArray frameName = QStringLiteral("Painel%1").arg(i).toLatin1();
+        layout::Controls(DBCtrlGrid1).make(p.frame, frameName.constData());
+        const layout::Controls row(p.frame);
+        row.make(p.DBComboBox3, "DBComboBox3", layout::fixed(55))->addItems({QStringLiteral("E"), QStringLiteral("OU")});
+        row.make(p.DBComboBox1, "DBComboBox1", layout::fixed(180));
+        row.make(p.DBComboBox2, "DBComboBox2", layout::fixed(120))->addItems(operadores);
+        row.make(p.DBEdit1, "DBEdit1")->setMaxLength(40);
+        row.make(p.DBEdit2, "DBEdit2")->setMaxLength(40);
+        for (QWidget* w : std::initializer_list<QWidget*>{p.DBComboBox3, p.DBComboBox1, p.DBComboBox2, p.DBEdit1, p.DBEdit2})
+            w->installEventFilter(this);
+        QHBoxLayout* line = layout::row({p.DBComboBox3, p.DBComboBox1, p.DBComboBox2, p.DBEdit1, p.DBEdit2});
+        line->setContentsMargins(2, 1, 2, 1);
+        p.frame->setLayout(line);
         grid->addWidget(p.frame, i + 1, 0, 1, 5);
         const auto onCombo = [this, i](QComboBox* c, const QString& field) {
             connect(c, &QComboBox::currentIndexChanged, this, [this, i, c, field] {
@@ -176,8 +152,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(QWidget* parent) : FormBase<QDialog>(parent)
         paineis << p;
     }
     body->addWidget(DBCtrlGrid1, 1);
-    ScrollCriterios = new QScrollBar(Qt::Vertical, this);
-    ScrollCriterios->setObjectName(QStringLiteral("ScrollCriterios"));
+    on.make(ScrollCriterios, "ScrollCriterios")->setOrientation(Qt::Vertical);
     // Scrolling carries the current criterion along, as in any data grid.
     connect(ScrollCriterios, &QScrollBar::valueChanged, this, [this](int top) {
         guarded([&] {
@@ -269,7 +244,7 @@ void TF_FiltroGlobal2::refreshPanels()
             ScrollCriterios->setValue(current - visibleRows + 1);
     }
     const int offset = ScrollCriterios->value();
-    auto text = [this](int record, const QString& field) {
+    const auto valueOf = [this](int record, const QString& field) {
         return Q_Criterio->valueAt(record, Q_Criterio->fieldIndex(field)).toString().trimmed();
     };
     for (int i = 0; i < visibleRows; ++i) {
@@ -278,12 +253,12 @@ void TF_FiltroGlobal2::refreshPanels()
         const bool has = record < count;
         p.frame->setEnabled(has);
         p.frame->setFrameShape(has && record == current ? QFrame::Box : QFrame::NoFrame);
-        const QString operador = has ? text(record, operadorField) : QString();
-        p.DBComboBox3->setCurrentIndex(has ? p.DBComboBox3->findText(text(record, conectorField)) : -1);
-        p.DBComboBox1->setCurrentIndex(has ? p.DBComboBox1->findText(text(record, campoField)) : -1);
+        const QString operador = has ? valueOf(record, operadorField) : QString();
+        p.DBComboBox3->setCurrentIndex(has ? p.DBComboBox3->findText(valueOf(record, conectorField)) : -1);
+        p.DBComboBox1->setCurrentIndex(has ? p.DBComboBox1->findText(valueOf(record, campoField)) : -1);
         p.DBComboBox2->setCurrentIndex(has ? p.DBComboBox2->findText(operador) : -1);
-        p.DBEdit1->setText(has ? text(record, valor1Field) : QString());
-        p.DBEdit2->setText(has ? text(record, valor2Field) : QString());
+        p.DBEdit1->setText(has ? valueOf(record, valor1Field) : QString());
+        p.DBEdit2->setText(has ? valueOf(record, valor2Field) : QString());
         // The second value only serves ENTRE; NULO takes no value at all.
         p.DBEdit1->setReadOnly(operador == QLatin1String("NULO"));
         p.DBEdit2->setReadOnly(operador != QLatin1String("ENTRE"));
@@ -379,14 +354,14 @@ bool TF_FiltroGlobal2::aplicaFiltro(db::DataSet& query)
             return QLatin1Char(':') + name;
         };
         for (int row = 0; row < Q_Criterio->recordCount(); ++row) {
-            auto text = [&](const QString& f) { return Q_Criterio->valueAt(row, Q_Criterio->fieldIndex(f)).toString().trimmed(); };
+            const auto valueOf = [&](const QString& f) { return Q_Criterio->valueAt(row, Q_Criterio->fieldIndex(f)).toString().trimmed(); };
             // Only the main query's own columns may enter the statement.
-            const db::Field* field = query.findField(text(campoField));
-            const QString operador = text(operadorField).toUpper();
+            const db::Field* field = query.findField(valueOf(campoField));
+            const QString operador = valueOf(operadorField).toUpper();
             const QString op = sqlOperator(operador);
             if (!field || field->calculated || op.isEmpty())
                 throw InvalidCriterion{};
-            const QString v = text(valor1Field), w = text(valor2Field);
+            const QString v = valueOf(valor1Field), w = valueOf(valor2Field);
             QString value;
             if (operador == QLatin1String("INICIADO"))
                 value = bind(*field, v + QLatin1Char('%'));
@@ -406,7 +381,7 @@ bool TF_FiltroGlobal2::aplicaFiltro(db::DataSet& query)
             if (criteria++ == 0)
                 lines << SqlClauses::whereMarker << QStringLiteral("WHERE ");
             const QString conector = row == 0 ? QString()
-                                     : text(conectorField) == QLatin1String("OU") ? QStringLiteral("OR")
+                                     : valueOf(conectorField) == QLatin1String("OU") ? QStringLiteral("OR")
                                                                                   : QStringLiteral("AND");
             lines << conector + QStringLiteral("  ") + SqlClauses::quoted(field->name) + QLatin1Char(' ') + op
                          + (value.isEmpty() ? QString() : QLatin1Char(' ') + value);

@@ -4,6 +4,7 @@
 #include "core/Errors.h"
 #include "db/DataSet.h"
 #include "framework/DataGrid.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/SqlClauses.h"
 #include "framework/TSpeedButton.h"
@@ -33,51 +34,27 @@ bool isRowId(const QString& name) { return name.compare(QLatin1String("rowid"), 
 
 TF_PesquisaBase5::TF_PesquisaBase5(const QString& queryName, QWidget* parent) : FormBase<QDialog>(parent)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    toolBar_ = new ToolBarPanel(this);
-    column->addWidget(toolBar_);
+    const layout::Frame frame = layout::toolBarFrame(this);
+    QVBoxLayout* column = frame.column;
+    toolBar_ = frame.toolBar;
+    toolBar_->button(B_OK, "B_OK", Glyph::Ok);
+    toolBar_->button(B_Cancela, "B_Cancela", Glyph::Cancel);
+    toolBar_->button(B_Localiza, "B_Localiza", Glyph::Find)->setEnabled(false);
+    layout::onClick(this, B_OK, &TF_PesquisaBase5::B_OKClick);
+    layout::onClick(this, B_Cancela, &TF_PesquisaBase5::B_CancelaClick);
+    layout::onClick(this, B_Localiza, &TF_PesquisaBase5::B_LocalizaClick);
 
-    B_OK = new TSpeedButton(QStringLiteral("B_OK"), this);
-    B_OK->setIcon(glyph(Glyph::Ok));
-    toolBar_->addButton(B_OK);
-    B_Cancela = new TSpeedButton(QStringLiteral("B_Cancela"), this);
-    B_Cancela->setIcon(glyph(Glyph::Cancel));
-    toolBar_->addButton(B_Cancela);
-    B_Localiza = new TSpeedButton(QStringLiteral("B_Localiza"), this);
-    B_Localiza->setIcon(glyph(Glyph::Find));
-    B_Localiza->setEnabled(false);
-    toolBar_->addButton(B_Localiza);
-    connect(B_OK, &QToolButton::clicked, this, [this] { guarded([this] { B_OKClick(); }); });
-    connect(B_Cancela, &QToolButton::clicked, this, [this] { guarded([this] { B_CancelaClick(); }); });
-    connect(B_Localiza, &QToolButton::clicked, this, [this] { guarded([this] { B_LocalizaClick(); }); });
-
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    auto* row = new QHBoxLayout(Panel1);
+    const layout::Controls panel(layout::Controls(this).make(Panel1, "Panel1"));
+    panel.make(Word_Search, "Word_Search");
+    panel.make(ComboBox1, "ComboBox1", layout::atLeast(130));
+    panel.make(ComboBox2, "ComboBox2")->addItems(operators());
+    panel.make(RadioMaiuscula, "RadioMaiuscula")->setChecked(true);
+    panel.make(RadioMinuscula, "RadioMinuscula");
+    panel.make(RadioIdentico, "RadioIdentico");
+    QHBoxLayout* row = layout::row(
+        {ComboBox1, ComboBox2, layout::stretching(Word_Search), RadioMaiuscula, RadioMinuscula, RadioIdentico});
     row->setContentsMargins(8, 6, 8, 2);
-    Word_Search = new QLineEdit(Panel1);
-    Word_Search->setObjectName(QStringLiteral("Word_Search"));
-    ComboBox1 = new QComboBox(Panel1);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setMinimumWidth(130);
-    ComboBox2 = new QComboBox(Panel1);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(operators());
-    RadioMaiuscula = new QRadioButton(Panel1);
-    RadioMaiuscula->setObjectName(QStringLiteral("RadioMaiuscula"));
-    RadioMaiuscula->setChecked(true);
-    RadioMinuscula = new QRadioButton(Panel1);
-    RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
-    RadioIdentico = new QRadioButton(Panel1);
-    RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    row->addWidget(ComboBox1);
-    row->addWidget(ComboBox2);
-    row->addWidget(Word_Search, 1);
-    row->addWidget(RadioMaiuscula);
-    row->addWidget(RadioMinuscula);
-    row->addWidget(RadioIdentico);
+    Panel1->setLayout(row);
     column->addWidget(Panel1);
     connect(Word_Search, &QLineEdit::textChanged, this,
             [this](const QString& text) { B_Localiza->setEnabled(!text.isEmpty()); });
@@ -85,16 +62,11 @@ TF_PesquisaBase5::TF_PesquisaBase5(const QString& queryName, QWidget* parent) : 
     // Made before the shared session exists (module start): bound to it on first use.
     query_ = new db::DataSet(nullptr, this);
     query_->setObjectName(queryName);
-    DBGrid1 = new widgets::DBGrid(this);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setReadOnly(true);
+    layout::Controls(this).make(DBGrid1, "DBGrid1")->setReadOnly(true);
     DBGrid1->setDataSet(query_);
     DBGrid1->OnTitleClick = [this](widgets::DBGrid&, widgets::GridColumn& c) { DBGrid1TitleClick(&c); };
     DBGrid1->OnDblClick = [this](widgets::DBGrid&) { B_OKClick(); };
-    auto* gridBox = new QVBoxLayout;
-    gridBox->setContentsMargins(8, 6, 8, 8);
-    gridBox->addWidget(DBGrid1);
-    column->addLayout(gridBox, 1);
+    layout::clientArea(frame, {8, 6, 8, 8})->addWidget(DBGrid1);
 
     // Short cuts are handled in FormKeyPress: Enter means "search" in the
     // search text and "OK" elsewhere.

@@ -2,7 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/PgValue.h"
-#include "framework/Glyphs.h"
+#include "framework/FormLayout.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "widgets/DBGrid.h"
@@ -13,11 +13,8 @@ TF_PesquisaMultiplaSelecao5::TF_PesquisaMultiplaSelecao5(QWidget* parent)
     setObjectName(QStringLiteral("F_PesquisaMultiplaSelecao5"));
     QueryConsulta = query();
     DBGrid1->setMultiSelect(true);
-    B_SelecionarTudo = new TSpeedButton(QStringLiteral("B_SelecionarTudo"), this);
-    B_SelecionarTudo->setIcon(glyph(Glyph::SelectAll));
-    B_SelecionarTudo->setFixedWidth(100);
-    toolBar()->addButton(B_SelecionarTudo);
-    connect(B_SelecionarTudo, &QToolButton::clicked, this, [this] { guarded([this] { B_SelecionarTudoClick(); }); });
+    toolBar()->button(B_SelecionarTudo, "B_SelecionarTudo", Glyph::SelectAll, 100);
+    layout::onClick(this, B_SelecionarTudo, &TF_PesquisaMultiplaSelecao5::B_SelecionarTudoClick);
     retranslate();
 }
 

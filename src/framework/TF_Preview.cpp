@@ -2,6 +2,7 @@
 
 #include "framework/Report.h"
 #include "framework/TSpeedButton.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "widgets/NumericEdit.h"
 
@@ -38,32 +39,23 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
 
-    auto* bar = new QHBoxLayout;
-    bar->setContentsMargins(4, 4, 4, 4);
-    B_Sair = new TSpeedButton(QStringLiteral("B_Sair"), this);
-    B_Sair->setIcon(glyph(Glyph::Exit));
-    B_Imprime = new TSpeedButton(QStringLiteral("B_Imprime"), this);
-    B_Imprime->setIcon(glyph(Glyph::Print));
-    bar->addWidget(B_Imprime);
-    B_Salva = new TSpeedButton(QStringLiteral("B_Salva"), this);
-    B_Salva->setIcon(glyph(Glyph::Save));
-    bar->addWidget(B_Salva);
-    auto pageButton = [this, bar](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QToolButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setIcon(style()->standardIcon(icon));
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        bar->addWidget(b);
-        return b;
-    };
-    SpeedButton3 = pageButton("SpeedButton3", QStyle::SP_MediaSkipBackward);
-    SpeedButton4 = pageButton("SpeedButton4", QStyle::SP_MediaSeekBackward);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    bar->addWidget(Label2);
-    NumEdit1 = new widgets::NumericEdit(this);
-    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
+    const layout::Controls on(this);
+    on.button(B_Sair, "B_Sair", Glyph::Exit);
+    on.button(B_Imprime, "B_Imprime", Glyph::Print);
+    on.button(B_Salva, "B_Salva", Glyph::Save);
+    // Page moves: flat arrows that leave the focus where it is.
+    const std::pair<QToolButton**, std::pair<const char*, QStyle::StandardPixmap>> pages[] = {
+        {&SpeedButton3, {"SpeedButton3", QStyle::SP_MediaSkipBackward}},
+        {&SpeedButton4, {"SpeedButton4", QStyle::SP_MediaSeekBackward}},
+        {&SpeedButton5, {"SpeedButton5", QStyle::SP_MediaSeekForward}},
+        {&SpeedButton6, {"SpeedButton6", QStyle::SP_MediaSkipForward}}};
+    for (const auto& [member, page] : pages) {
+        on.make(*member, page.first)->setIcon(style()->standardIcon(page.second));
+        (*member)->setAutoRaise(true);
+        (*member)->setFocusPolicy(Qt::NoFocus);
+    }
+    on.label(Label2, "Label2");
+    on.make(NumEdit1, "NumEdit1", layout::fixed(60));
     NumEdit1->setDecimals(0);
     NumEdit1->setThousandSeparator(false);
     NumEdit1->setAlignment(Qt::AlignCenter);
@@ -71,19 +63,12 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     bold.setBold(true);
     NumEdit1->setFont(bold);
     NumEdit1->setValue(1);
-    NumEdit1->setFixedWidth(60);
     NumEdit1->installEventFilter(this);
-    bar->addWidget(NumEdit1);
-    SpeedButton5 = pageButton("SpeedButton5", QStyle::SP_MediaSeekForward);
-    SpeedButton6 = pageButton("SpeedButton6", QStyle::SP_MediaSkipForward);
-    Label3 = new QLabel(this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    bar->addWidget(Label3);
-    AdrockComboBox1 = new QComboBox(this);
-    AdrockComboBox1->setObjectName(QStringLiteral("AdrockComboBox1"));
-    bar->addWidget(AdrockComboBox1);
-    bar->addStretch(1);
-    bar->addWidget(B_Sair);
+    on.label(Label3, "Label3");
+    on.make(AdrockComboBox1, "AdrockComboBox1");
+    QHBoxLayout* bar = layout::row({B_Imprime, B_Salva, SpeedButton3, SpeedButton4, Label2, NumEdit1, SpeedButton5,
+                                    SpeedButton6, Label3, AdrockComboBox1, layout::stretch(), B_Sair});
+    bar->setContentsMargins(4, 4, 4, 4);
     column->addLayout(bar);
 
     ppViewer1 = new QPrintPreviewWidget(printer_, this);
@@ -92,39 +77,34 @@ TF_Preview::TF_Preview(QWidget* parent) : FormBase<QDialog>(parent)
     ppViewer1->setZoomMode(QPrintPreviewWidget::FitToWidth);
     column->addWidget(ppViewer1, 1);
     auto* status = new QFrame(this);
-    auto* statusRow = new QHBoxLayout(status);
-    statusRow->setContentsMargins(6, 2, 6, 2);
-    L_Status = new QLabel(status);
-    L_Status->setObjectName(QStringLiteral("L_Status"));
+    layout::Controls(status).label(L_Status, "L_Status");
     QFont statusFont = L_Status->font();
     statusFont.setBold(true);
     L_Status->setFont(statusFont);
-    statusRow->addWidget(L_Status);
+    QHBoxLayout* statusRow = layout::row({L_Status});
+    statusRow->setContentsMargins(6, 2, 6, 2);
+    status->setLayout(statusRow);
     column->addWidget(status);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, QKeySequence keys, std::function<void()> action) {
-        QAction* a = PopupMenu1->addAction(QString());
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(keys);
-        addAction(a);
-        connect(a, &QAction::triggered, this, [this, action] { guarded(action); });
-        return a;
-    };
-    Imprime1 = item("Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), [this] { B_Imprime->click(); });
-    IrParaPagina1 = item("IrParaPagina1", QKeySequence(Qt::CTRL | Qt::Key_G), [this] { NumEdit1->setFocus(); });
-    Zoom1 = item("Zoom1", QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { AdrockComboBox1->setFocus(); });
-    Sair1 = item("Sair1", QKeySequence(Qt::Key_Escape), [this] { B_Sair->click(); });
+    layout::menuItem(PopupMenu1, Imprime1, "Imprime1", QKeySequence(Qt::CTRL | Qt::Key_P), this);
+    layout::menuItem(PopupMenu1, IrParaPagina1, "IrParaPagina1", QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    layout::menuItem(PopupMenu1, Zoom1, "Zoom1", QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+    layout::menuItem(PopupMenu1, Sair1, "Sair1", QKeySequence(Qt::Key_Escape), this);
+    connect(Imprime1, &QAction::triggered, this, [this] { guarded([this] { B_Imprime->click(); }); });
+    connect(IrParaPagina1, &QAction::triggered, this, [this] { guarded([this] { NumEdit1->setFocus(); }); });
+    connect(Zoom1, &QAction::triggered, this, [this] { guarded([this] { AdrockComboBox1->setFocus(); }); });
+    connect(Sair1, &QAction::triggered, this, [this] { guarded([this] { B_Sair->click(); }); });
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu1->popup(mapToGlobal(at)); });
 
     connect(ppViewer1, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { render(p); });
     connect(ppViewer1, &QPrintPreviewWidget::previewChanged, this, [this] { showPosition(); });
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guarded([this] { B_SairClick(); }); });
-    connect(B_Imprime, &QToolButton::clicked, this, [this] { guarded([this] { B_ImprimeClick(); }); });
-    connect(B_Salva, &QToolButton::clicked, this, [this] { guarded([this] { B_SalvaClick(); }); });
+    layout::onClick(this, B_Sair, &TF_Preview::B_SairClick);
+    layout::onClick(this, B_Imprime, &TF_Preview::B_ImprimeClick);
+    layout::onClick(this, B_Salva, &TF_Preview::B_SalvaClick);
     connect(SpeedButton3, &QToolButton::clicked, this, [this] { goToPage(1); });
     connect(SpeedButton4, &QToolButton::clicked, this, [this] { goToPage(currentPage() - 1); });
     connect(SpeedButton5, &QToolButton::clicked, this, [this] { goToPage(currentPage() + 1); });

@@ -4,7 +4,7 @@
 #include "db/DataSet.h"
 #include "db/DataSetModel.h"
 #include "db/DisplayFormat.h"
-#include "framework/Glyphs.h"
+#include "framework/FormLayout.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "session/CommonRoutines.h"
@@ -30,14 +30,10 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     DS_Inconsistencia = new db::DataSetModel(Q_Inconsistencia, this);
     DS_Inconsistencia->setObjectName(QStringLiteral("DS_Inconsistencia"));
 
-    B_Imprime = new TSpeedButton(QStringLiteral("B_Imprime"), this);
-    B_Imprime->setIcon(glyph(Glyph::Print));
-    toolBar()->addButton(B_Imprime);
-    connect(B_Imprime, &QToolButton::clicked, this, [this] { guarded([this] { B_ImprimeClick(); }); });
+    toolBar()->button(B_Imprime, "B_Imprime", Glyph::Print);
+    layout::onClick(this, B_Imprime, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
-    cxGrid1 = new widgets::DBGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setReadOnly(true);
+    layout::Controls(this).make(cxGrid1, "cxGrid1")->setReadOnly(true);
     struct Col { const char* field; int width; };
     for (const Col& c : {Col{"codigo_empresa", 70}, Col{"data", 120}, Col{"chave", 120}, Col{"especie", 100},
                          Col{"documento", 130}, Col{"descricao", 320}}) {

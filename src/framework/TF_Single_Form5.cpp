@@ -1,6 +1,7 @@
 #include "framework/TF_Single_Form5.h"
 
 #include "framework/EnterNavigation.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
@@ -13,18 +14,13 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent)
 {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    B_Sair = new TSpeedButton(QStringLiteral("B_Sair"), this);
-    B_Sair->setIcon(glyph(Glyph::Exit));
-    toolBar()->addButton(B_Sair);
-    connect(B_Sair, &QToolButton::clicked, this, [this] { guarded([this] { B_SairClick(); }); });
+    toolBar()->button(B_Sair, "B_Sair", Glyph::Exit);
+    layout::onClick(this, B_Sair, &TF_Single_Form5::B_SairClick);
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QString());
-    Sair1->setObjectName(QStringLiteral("Sair1"));
-    Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
-    addAction(Sair1);
-    connect(Sair1, &QAction::triggered, this, [this] { guarded([this] { Sair1Click(); }); });
+    layout::menuItem(PopupMenu3, Sair1, "Sair1", QKeySequence(Qt::Key_Escape), this);
+    layout::onTrigger(this, Sair1, &TF_Single_Form5::Sair1Click);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { PopupMenu3->popup(mapToGlobal(at)); });

@@ -2,6 +2,7 @@
 
 #include "framework/ActiveControl.h"
 #include "framework/EnterNavigation.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
@@ -11,27 +12,16 @@
 
 TFilter5::TFilter5(QWidget* parent) : FormBase<QDialog>(parent)
 {
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    toolBar_ = new ToolBarPanel(this);
-    Panel_ToolBar = toolBar_;
-    Panel_TopToolBar = toolBar_->Panel_TopToolBar;
-    ToolBar1 = toolBar_->ToolBar1;
-    Bevel_Panel = toolBar_->Bevel_Panel;
-    column->addWidget(toolBar_);
-    client_ = new QVBoxLayout;
-    client_->setContentsMargins(10, 8, 10, 10);
-    column->addLayout(client_, 1);
+    const layout::Frame frame = layout::toolBarFrame(this);
+    toolBar_ = frame.toolBar;
+    toolBar_->publish(Panel_ToolBar, Panel_TopToolBar, ToolBar1, Bevel_Panel);
+    client_ = layout::clientArea(frame, {10, 8, 10, 10});
 
-    SpeedButton2 = new TSpeedButton(QStringLiteral("SpeedButton2"), this, TSpeedButton::dialogSize());
-    SpeedButton2->setIcon(glyph(Glyph::Ok));
-    toolBar_->addButton(SpeedButton2);
-    SpeedButton1 = new TSpeedButton(QStringLiteral("SpeedButton1"), this, TSpeedButton::dialogSize());
-    SpeedButton1->setIcon(glyph(Glyph::Cancel));
-    toolBar_->addButton(SpeedButton1);
-    connect(SpeedButton2, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton2Click(); }); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { guarded([this] { SpeedButton1Click(); }); });
+    const int width = TSpeedButton::dialogSize().width();
+    toolBar_->button(SpeedButton2, "SpeedButton2", Glyph::Ok, width);
+    toolBar_->button(SpeedButton1, "SpeedButton1", Glyph::Cancel, width);
+    layout::onClick(this, SpeedButton2, &TFilter5::SpeedButton2Click);
+    layout::onClick(this, SpeedButton1, &TFilter5::SpeedButton1Click);
 
     setKeyPreview(true);
     retranslate();

@@ -1,5 +1,7 @@
 #include "framework/ToolBarPanel.h"
 
+#include "framework/FormLayout.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -34,6 +36,24 @@ ToolBarPanel::ToolBarPanel(QWidget* parent, int buttonHeight) : QFrame(parent)
     Bevel_Panel->setFrameShape(QFrame::HLine);
     Bevel_Panel->setFrameShadow(QFrame::Sunken);
     column->addWidget(Bevel_Panel);
+}
+
+TSpeedButton* ToolBarPanel::button(TSpeedButton*& member, const char* name, Glyph picture, int width, QWidget* before)
+{
+    layout::Controls(ToolBar1).button(member, name, picture, QSize(width, TSpeedButton::defaultSize().height()));
+    if (before)
+        insertButton(before, member);
+    else
+        addButton(member);
+    return member;
+}
+
+void ToolBarPanel::publish(QFrame*& panel, QFrame*& top, QWidget*& bar, QFrame*& bevel)
+{
+    panel = this;
+    top = Panel_TopToolBar;
+    bar = ToolBar1;
+    bevel = Bevel_Panel;
 }
 
 void ToolBarPanel::addButton(QWidget* button)

@@ -2,6 +2,7 @@
 
 #include "core/Dialogs.h"
 #include "core/Errors.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
@@ -14,22 +15,14 @@
 TF_ControleProducaoMotivo::TF_ControleProducaoMotivo(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ControleProducaoMotivo"));
-    B_Confirmar2 = new TSpeedButton(QStringLiteral("B_Confirmar2"), this);
-    B_Confirmar2->setIcon(glyph(Glyph::Ok));
-    toolBar()->insertButton(B_Sair, B_Confirmar2);
-    connect(B_Confirmar2, &QToolButton::clicked, this, [this] { guarded([this] { B_Confirmar2Click(); }); });
+    toolBar()->button(B_Confirmar2, "B_Confirmar2", Glyph::Ok, TSpeedButton::defaultSize().width(), B_Sair);
+    layout::onClick(this, B_Confirmar2, &TF_ControleProducaoMotivo::B_Confirmar2Click);
 
-    auto* row = new QHBoxLayout;
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    ComboBox1 = new QComboBox(this);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(false);
-    ComboBox1->setMinimumWidth(260);
+    const layout::Controls on(this);
+    on.label(Label1, "Label1");
+    on.make(ComboBox1, "ComboBox1", layout::atLeast(260))->setEditable(false);
     Label1->setBuddy(ComboBox1);
-    row->addWidget(Label1);
-    row->addWidget(ComboBox1, 1);
-    clientLayout()->addLayout(row);
+    clientLayout()->addLayout(layout::row({Label1, layout::stretching(ComboBox1)}));
     clientLayout()->addStretch(1);
     resize(380, 120);
     retranslate();

@@ -2,9 +2,10 @@
 
 #include "core/Dialogs.h"
 #include "core/Errors.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
-#include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
+#include "inputs/CampoDataEncerramento.h"
 #include "widgets/DateEdit.h"
 
 #include <QGridLayout>
@@ -16,25 +17,14 @@ TF_ProgramacaoOrdemProducaoDetalheEncerramento::TF_ProgramacaoOrdemProducaoDetal
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheEncerramento"));
     B_Sair->setIcon(glyph(Glyph::Ok));
-    b_cancelar = new TSpeedButton(QStringLiteral("b_cancelar"), this);
-    b_cancelar->setIcon(glyph(Glyph::Cancel));
-    toolBar()->addButton(b_cancelar);
-    connect(b_cancelar, &QToolButton::clicked, this, [this] { guarded([this] { b_cancelarClick(); }); });
+    toolBar()->button(b_cancelar, "b_cancelar", Glyph::Cancel);
+    layout::onClick(this, b_cancelar, &TF_ProgramacaoOrdemProducaoDetalheEncerramento::b_cancelarClick);
 
-    auto* grid = new QGridLayout;
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    edtDataEncerramento = new widgets::DateEdit(this);
-    edtDataEncerramento->setObjectName(QStringLiteral("edtDataEncerramento"));
-    Label1->setBuddy(edtDataEncerramento);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    QGridLayout* grid = campoDataEncerramento(layout::Controls(this), Label1, edtDataEncerramento, Label2);
     QFont bold = Label2->font();
     bold.setBold(true);
     Label2->setFont(bold);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(edtDataEncerramento, 0, 1);
-    grid->addWidget(Label2, 1, 0, 1, 2);
+    layout::gridRow(grid, 1, {layout::spanning(Label2, 2)});
     clientLayout()->addLayout(grid);
     clientLayout()->addStretch(1);
     resize(380, 150);

@@ -2,9 +2,11 @@
 
 #include "core/Dialogs.h"
 #include "db/DataSet.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
+#include "inputs/CampoDataEncerramento.h"
 #include "inputs/EncerramentoParcialHost.h"
 #include "screens_api/SchedulingContext.h"
 #include "session/CommonRoutines.h"
@@ -23,43 +25,24 @@ TF_ProgramacaoOrdemProducaoDetalheEncerrar::TF_ProgramacaoOrdemProducaoDetalheEn
     : TF_Single_Form5(parent), detalhe_(detalhe)
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheEncerrar"));
-    btnEncerrar = new TSpeedButton(QStringLiteral("btnEncerrar"), this);
-    btnEncerrar->setIcon(glyph(Glyph::Ok));
-    toolBar()->insertButton(B_Sair, btnEncerrar);
-    connect(btnEncerrar, &QToolButton::clicked, this, [this] { guarded([this] { btnEncerrarClick(); }); });
+    toolBar()->button(btnEncerrar, "btnEncerrar", Glyph::Ok, TSpeedButton::defaultSize().width(), B_Sair);
+    layout::onClick(this, btnEncerrar, &TF_ProgramacaoOrdemProducaoDetalheEncerrar::btnEncerrarClick);
 
-    auto* grid = new QGridLayout;
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    edtDataEncerramento = new widgets::DateEdit(this);
-    edtDataEncerramento->setObjectName(QStringLiteral("edtDataEncerramento"));
-    Label1->setBuddy(edtDataEncerramento);
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    rdgTipoEncerramento = new QGroupBox(this);
-    rdgTipoEncerramento->setObjectName(QStringLiteral("rdgTipoEncerramento"));
-    auto* tipos = new QHBoxLayout(rdgTipoEncerramento);
-    rdgFinalizado = new QRadioButton(rdgTipoEncerramento);
-    rdgFinalizado->setObjectName(QStringLiteral("rdgFinalizado"));
-    rdgFinalizado->setChecked(true);
-    rdgEmElaboracao = new QRadioButton(rdgTipoEncerramento);
-    rdgEmElaboracao->setObjectName(QStringLiteral("rdgEmElaboracao"));
-    tipos->addWidget(rdgFinalizado);
-    tipos->addWidget(rdgEmElaboracao);
-    grid->addWidget(Label1, 0, 0);
-    grid->addWidget(edtDataEncerramento, 0, 1);
-    grid->addWidget(Label2, 1, 0);
-    grid->addWidget(rdgTipoEncerramento, 1, 1);
+    const layout::Controls on(this);
+    QGridLayout* grid = campoDataEncerramento(on, Label1, edtDataEncerramento, Label2);
+    on.make(rdgTipoEncerramento, "rdgTipoEncerramento");
+    const layout::Controls tipos = on.on(rdgTipoEncerramento);
+    tipos.make(rdgFinalizado, "rdgFinalizado")->setChecked(true);
+    tipos.make(rdgEmElaboracao, "rdgEmElaboracao");
+    rdgTipoEncerramento->setLayout(layout::row({rdgFinalizado, rdgEmElaboracao}));
+    layout::gridRow(grid, 1, {Label2, rdgTipoEncerramento});
     clientLayout()->addLayout(grid);
 
-    GroupBox1 = new QGroupBox(this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    auto* box = new QVBoxLayout(GroupBox1);
-    btnExcluir = new TSpeedButton(QStringLiteral("btnExcluir"), GroupBox1, QSize(32, 28));
-    btnExcluir->setIcon(glyph(Glyph::Delete));
-    connect(btnExcluir, &QToolButton::clicked, this, [this] { guarded([this] { btnExcluirClick(); }); });
-    grdEncerramento = new widgets::DBGrid(GroupBox1);
-    grdEncerramento->setObjectName(QStringLiteral("grdEncerramento"));
+    on.make(GroupBox1, "GroupBox1");
+    const layout::Controls box = on.on(GroupBox1);
+    box.button(btnExcluir, "btnExcluir", Glyph::Delete, QSize(32, 28));
+    layout::onClick(this, btnExcluir, &TF_ProgramacaoOrdemProducaoDetalheEncerrar::btnExcluirClick);
+    box.make(grdEncerramento, "grdEncerramento");
     grdEncerramento->addColumn(QStringLiteral("data_encerramento"), QString(), 120);
     grdEncerramento->addColumn(QStringLiteral("usuario_encerramento"), QString(), 110);
     grdEncerramento->addColumn(QStringLiteral("situacao"), QString(), 80);
@@ -68,8 +51,7 @@ TF_ProgramacaoOrdemProducaoDetalheEncerrar::TF_ProgramacaoOrdemProducaoDetalheEn
     grdEncerramento->setReadOnly(true);
     if (detalhe_)
         grdEncerramento->setDataSet(detalhe_->Q_Encerramento());
-    box->addWidget(btnExcluir, 0, Qt::AlignLeft);
-    box->addWidget(grdEncerramento, 1);
+    GroupBox1->setLayout(layout::column({layout::aligned(btnExcluir, Qt::AlignLeft), layout::stretching(grdEncerramento)}));
     clientLayout()->addWidget(GroupBox1, 1);
     resize(620, 380);
     retranslate();

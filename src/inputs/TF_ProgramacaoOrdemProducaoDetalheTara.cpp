@@ -1,6 +1,7 @@
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheTara.h"
 
 #include "core/Dialogs.h"
+#include "framework/FormLayout.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
@@ -14,27 +15,22 @@
 TF_ProgramacaoOrdemProducaoDetalheTara::TF_ProgramacaoOrdemProducaoDetalheTara(QWidget* parent) : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheTara"));
-    B_Confirmar = new TSpeedButton(QStringLiteral("B_Confirmar"), this);
-    B_Confirmar->setIcon(glyph(Glyph::Ok));
-    toolBar()->insertButton(B_Sair, B_Confirmar);
+    toolBar()->button(B_Confirmar, "B_Confirmar", Glyph::Ok, TSpeedButton::defaultSize().width(), B_Sair);
     B_Sair->setIcon(glyph(Glyph::Cancel));
-    connect(B_Confirmar, &QToolButton::clicked, this, [this] { guarded([this] { B_ConfirmarClick(); }); });
+    layout::onClick(this, B_Confirmar, &TF_ProgramacaoOrdemProducaoDetalheTara::B_ConfirmarClick);
 
-    auto* grid = new QGridLayout;
-    lblTara = new QLabel(this);
-    lblTara->setObjectName(QStringLiteral("lblTara"));
-    edtTara = new widgets::NumericEdit(this);
-    edtTara->setObjectName(QStringLiteral("edtTara"));
+    const layout::Controls on(this);
+    on.label(lblTara, "lblTara");
+    on.make(edtTara, "edtTara");
     edtTara->setDecimals(3);
     edtTara->setThousandSeparator(true);
     edtTara->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTara->setBuddy(edtTara);
-    ckbLimparConteudo = new QCheckBox(this);
-    ckbLimparConteudo->setObjectName(QStringLiteral("ckbLimparConteudo"));
+    on.make(ckbLimparConteudo, "ckbLimparConteudo");
     connect(ckbLimparConteudo, &QCheckBox::clicked, this, [this] { guarded([this] { ckbLimparConteudoClick(); }); });
-    grid->addWidget(lblTara, 0, 0);
-    grid->addWidget(edtTara, 0, 1);
-    grid->addWidget(ckbLimparConteudo, 1, 1);
+    auto* grid = new QGridLayout;
+    layout::gridRow(grid, 0, {lblTara, edtTara});
+    layout::gridRow(grid, 1, {layout::skip(), ckbLimparConteudo});
     clientLayout()->addLayout(grid);
     clientLayout()->addStretch(1);
     resize(340, 140);

@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "core/Errors.h"
 #include "db/DataSet.h"
+#include "framework/FormLayout.h"
 #include "framework/FormParts.h"
 #include "framework/TSpeedButton.h"
 #include "items/ItemConfiguracoesApoio.h"
@@ -41,13 +42,6 @@
 
 namespace {
 
-template <class T>
-T* named(T* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
 // Counter-marks are kept in capitals, whatever the user types.
 class UpperCaseValidator : public QValidator {
 public:
@@ -59,13 +53,6 @@ public:
     }
 };
 
-QFrame* panel(QWidget* parent, const char* name)
-{
-    auto* p = named(new QFrame(parent), name);
-    p->setFrameShape(QFrame::StyledPanel);
-    return p;
-}
-
 } // namespace
 
 TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(ItemFormHost& host, QWidget* parent)
@@ -73,419 +60,324 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(I
 {
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheItem"));
     db::DataSet* item = host.Q_ItemTabelaPCP();
-    db::Database* base = &Data_Base();
 
-    auto edit = [&](widgets::DBEdit*& member, const char* name, QWidget* parent, const char* field, int width = 90) {
-        member = named(new widgets::DBEdit(parent), name);
-        member->bind(item, QLatin1String(field));
-        if (width > 0)
-            member->setFixedWidth(width);
-        return member;
-    };
-    auto text = [&](widgets::DBText*& member, const char* name, QWidget* parent, db::DataSet* ds, const char* field) {
-        member = named(new widgets::DBText(parent), name);
-        if (ds)
-            member->bind(ds, QLatin1String(field));
-        member->setMinimumWidth(160);
-        member->setFrameShape(QFrame::StyledPanel);
-        return member;
-    };
-    auto label = [&](QWidget* parent, const char* name = nullptr) {
-        auto* l = new QLabel(parent);
-        if (name)
-            l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    auto check = [&](widgets::DBCheckBox*& member, const char* name, QWidget* parent, const char* field) {
-        member = named(new widgets::DBCheckBox(parent), name);
-        member->setValues(1, 0);
-        member->bind(item, QLatin1String(field));
-        return member;
-    };
-    auto date = [&](widgets::DBDateEdit*& member, const char* name, QWidget* parent, const char* field) {
-        member = named(new widgets::DBDateEdit(parent), name);
-        member->bind(item, QLatin1String(field));
-        return member;
-    };
-    // One look-up row: caption, edit, search button, description.
-    auto lookup = [&](QGridLayout* grid, int row, QLabel* caption, widgets::DBEdit* e, QPushButton* b,
-                      widgets::DBText* t) {
-        grid->addWidget(caption, row, 0);
-        grid->addWidget(e, row, 1);
-        grid->addWidget(b, row, 2);
-        if (t)
-            grid->addWidget(t, row, 3);
-    };
+    using layout::gridRow;
+    using layout::skip;
+    using layout::spanning;
+    const layout::Width code = layout::fixed(90);       // codes and numbers typed by the user
+    const layout::Width description = layout::atLeast(160); // what a typed code stands for
+    const layout::Controls form(this, item);
 
     // Identification panels.
-    Panel4 = panel(this, "Panel4");
+    form.panel(Panel4, "Panel4");
     {
+        const layout::Controls on = form.on(Panel4);
         auto* g = new QGridLayout(Panel4);
-        edit(DBEdit4, "DBEdit4", Panel4, "codigo_produto");
-        b_produto = searchButton(Panel4, "b_produto");
-        text(DBText4, "DBText4", Panel4, item, "nome_produto");
-        lookup(g, 0, captions[DBEdit4] = label(Panel4), DBEdit4, b_produto, DBText4);
-        Label5 = label(Panel4, "Label5");
-        edit(DBEdit17, "DBEdit17", Panel4, "id_ordem_venda");
-        b_contrato = searchButton(Panel4, "b_contrato");
-        text(DBText6, "DBText6", Panel4, item, "descricao_ordem_venda");
-        lookup(g, 1, Label5, DBEdit17, b_contrato, DBText6);
-        edit(edtContraMarca, "edtContraMarca", Panel4, "contra_marca", 200);
+        on.bound(DBEdit4, "DBEdit4", "codigo_produto", code);
+        on.search(b_produto, "b_produto");
+        on.bound(DBText4, "DBText4", "nome_produto", description);
+        gridRow(g, 0, {captions[DBEdit4] = on.label(), DBEdit4, b_produto, DBText4});
+        on.label(Label5, "Label5");
+        on.bound(DBEdit17, "DBEdit17", "id_ordem_venda", code);
+        on.search(b_contrato, "b_contrato");
+        on.bound(DBText6, "DBText6", "descricao_ordem_venda", description);
+        gridRow(g, 1, {Label5, DBEdit17, b_contrato, DBText6});
+        on.bound(edtContraMarca, "edtContraMarca", "contra_marca", layout::fixed(200));
         edtContraMarca->setValidator(new UpperCaseValidator(edtContraMarca));
-        btnContraMarca = searchButton(Panel4, "btnContraMarca");
-        g->addWidget(captions[edtContraMarca] = label(Panel4), 2, 0);
-        g->addWidget(edtContraMarca, 2, 1, 1, 1);
-        g->addWidget(btnContraMarca, 2, 2);
+        on.search(btnContraMarca, "btnContraMarca");
+        gridRow(g, 2, {captions[edtContraMarca] = on.label(), edtContraMarca, btnContraMarca});
         g->setColumnStretch(3, 1);
     }
-    Panel5 = panel(this, "Panel5");
+    form.panel(Panel5, "Panel5");
     {
-        auto* h = new QHBoxLayout(Panel5);
+        const layout::Controls on = form.on(Panel5);
         auto* g = new QGridLayout;
-        edit(DBEdit1, "DBEdit1", Panel5, "numero_lote");
-        b_lote = searchButton(Panel5, "b_lote");
-        text(DBText1, "DBText1", Panel5, item, "descricao_lote");
-        lookup(g, 0, captions[DBEdit1] = label(Panel5), DBEdit1, b_lote, DBText1);
-        h->addLayout(g, 1);
-        DBRadioSituacao = named(new widgets::DBRadioGroup(Panel5), "DBRadioSituacao");
-        DBRadioSituacao->setColumns(3);
+        on.bound(DBEdit1, "DBEdit1", "numero_lote", code);
+        on.search(b_lote, "b_lote");
+        on.bound(DBText1, "DBText1", "descricao_lote", description);
+        gridRow(g, 0, {captions[DBEdit1] = on.label(), DBEdit1, b_lote, DBText1});
+        on.make(DBRadioSituacao, "DBRadioSituacao")->setColumns(3);
         DBRadioSituacao->bind(item, QStringLiteral("situacao"));
-        h->addWidget(DBRadioSituacao);
+        Panel5->setLayout(layout::row({layout::stretching(g), DBRadioSituacao}));
     }
-    pnlProcesso = panel(this, "pnlProcesso");
+    form.panel(pnlProcesso, "pnlProcesso");
     {
+        const layout::Controls on = form.on(pnlProcesso);
         auto* g = new QGridLayout(pnlProcesso);
-        edit(edtProcesso, "edtProcesso", pnlProcesso, "id_processo");
-        btnProcesso = searchButton(pnlProcesso, "btnProcesso");
-        text(txtProcesso, "txtProcesso", pnlProcesso, item, "descricao_processo");
-        lookup(g, 0, captions[edtProcesso] = label(pnlProcesso), edtProcesso, btnProcesso, txtProcesso);
+        on.bound(edtProcesso, "edtProcesso", "id_processo", code);
+        on.search(btnProcesso, "btnProcesso");
+        on.bound(txtProcesso, "txtProcesso", "descricao_processo", description);
+        gridRow(g, 0, {captions[edtProcesso] = on.label(), edtProcesso, btnProcesso, txtProcesso});
         g->setColumnStretch(3, 1);
     }
-    Panel7 = panel(this, "Panel7");
+    form.panel(Panel7, "Panel7");
     {
-        auto* h = new QHBoxLayout(Panel7);
-        lblPrioridadeProducao = label(Panel7, "lblPrioridadeProducao");
-        h->addWidget(lblPrioridadeProducao);
-        h->addWidget(edit(edtPrioridadeProducao, "edtPrioridadeProducao", Panel7, "prioridade_producao", 50));
-        AdrockDBRadioGroup2 = named(new widgets::DBRadioGroup(Panel7), "AdrockDBRadioGroup2");
-        AdrockDBRadioGroup2->setColumns(2);
+        const layout::Controls on = form.on(Panel7);
+        on.label(lblPrioridadeProducao, "lblPrioridadeProducao");
+        on.bound(edtPrioridadeProducao, "edtPrioridadeProducao", "prioridade_producao", layout::fixed(50));
+        on.make(AdrockDBRadioGroup2, "AdrockDBRadioGroup2")->setColumns(2);
         AdrockDBRadioGroup2->bind(item, QStringLiteral("tipo_unidade_medida"));
-        h->addWidget(AdrockDBRadioGroup2);
-        QLabel* quantidade = label(Panel7);
-        h->addWidget(quantidade);
-        h->addWidget(edit(DBEdit12, "DBEdit12", Panel7, "quantidade_produzir", 110));
-        captions[DBEdit12] = quantidade;
-        Label24 = label(Panel7, "Label24");
-        h->addWidget(Label24);
-        h->addWidget(edit(DBEdit5, "DBEdit5", Panel7, "tolerancia", 70));
-        h->addStretch(1);
+        QLabel* quantidade = captions[on.bound(DBEdit12, "DBEdit12", "quantidade_produzir", layout::fixed(110))] = on.label();
+        on.label(Label24, "Label24");
+        on.bound(DBEdit5, "DBEdit5", "tolerancia", layout::fixed(70));
+        Panel7->setLayout(layout::row({lblPrioridadeProducao, edtPrioridadeProducao, AdrockDBRadioGroup2, quantidade,
+                                       DBEdit12, Label24, DBEdit5, layout::stretch()}));
     }
-    pnlPedido = panel(this, "pnlPedido");
+    form.panel(pnlPedido, "pnlPedido");
     {
+        const layout::Controls on = form.on(pnlPedido);
         auto* g = new QGridLayout(pnlPedido);
-        edit(edtPedido, "edtPedido", pnlPedido, "sequencial_pedido");
-        btnPedido = searchButton(pnlPedido, "btnPedido");
-        text(txtPedido, "txtPedido", pnlPedido, item, "razao_social_cliente");
-        lookup(g, 0, captions[edtPedido] = label(pnlPedido), edtPedido, btnPedido, txtPedido);
+        on.bound(edtPedido, "edtPedido", "sequencial_pedido", code);
+        on.search(btnPedido, "btnPedido");
+        on.bound(txtPedido, "txtPedido", "razao_social_cliente", description);
+        gridRow(g, 0, {captions[edtPedido] = on.label(), edtPedido, btnPedido, txtPedido});
         g->setColumnStretch(3, 1);
     }
 
-    PgControlDetalhes = named(new QTabWidget(this), "PgControlDetalhes");
-    tabGeral = named(new QWidget, "tabGeral");
-    tabParametrosAdicionais = named(new QWidget, "tabParametrosAdicionais");
-    tabEtiquetas = named(new QWidget, "tabEtiquetas");
-    tabFichaTecnica = named(new QWidget, "tabFichaTecnica");
-    PgControlDetalhes->addTab(tabGeral, QString());
-    PgControlDetalhes->addTab(tabParametrosAdicionais, QString());
-    PgControlDetalhes->addTab(tabEtiquetas, QString());
-    PgControlDetalhes->addTab(tabFichaTecnica, QString());
+    form.make(PgControlDetalhes, "PgControlDetalhes");
+    layout::Controls::page(PgControlDetalhes, tabGeral, "tabGeral");
+    layout::Controls::page(PgControlDetalhes, tabParametrosAdicionais, "tabParametrosAdicionais");
+    layout::Controls::page(PgControlDetalhes, tabEtiquetas, "tabEtiquetas");
+    layout::Controls::page(PgControlDetalhes, tabFichaTecnica, "tabFichaTecnica");
 
     // "Detalhes".
     {
+        const layout::Controls on = form.on(tabGeral);
         auto* g = new QGridLayout(tabGeral);
-        g->addWidget(captions[date(AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1", tabGeral, "data_producao")] =
-                         label(tabGeral), 0, 0);
-        g->addWidget(AdrockDBDateTimeEdit1, 0, 1);
-        g->addWidget(check(DBCheckBox2, "DBCheckBox2", tabGeral, "imprime_data_producao"), 0, 2, 1, 2);
-        g->addWidget(captions[date(AdrockDBDateTimeEdit3, "AdrockDBDateTimeEdit3", tabGeral, "data_etiqueta")] =
-                         label(tabGeral), 1, 0);
-        g->addWidget(AdrockDBDateTimeEdit3, 1, 1);
-        DBComboBox1 = named(new widgets::DBComboBox(tabGeral), "DBComboBox1");
+        on.bound(AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1", "data_producao");
+        gridRow(g, 0, {captions[AdrockDBDateTimeEdit1] = on.label(), AdrockDBDateTimeEdit1,
+                       spanning(on.flag(DBCheckBox2, "DBCheckBox2", "imprime_data_producao"), 2)});
+        on.bound(AdrockDBDateTimeEdit3, "AdrockDBDateTimeEdit3", "data_etiqueta");
+        on.make(DBComboBox1, "DBComboBox1");
         DBComboBox1->setItems({QStringLiteral("DD/MM/YYYY"), QStringLiteral("DD/MM/YY"), QStringLiteral("MM/DD/YYYY"),
                                QStringLiteral("MM/YYYY"), QStringLiteral("YYYY/MM"), QStringLiteral("YYYY/MM/DD")});
         DBComboBox1->bind(item, QStringLiteral("formato_data_etiqueta"));
-        g->addWidget(captions[DBComboBox1] = label(tabGeral), 1, 2);
-        g->addWidget(DBComboBox1, 1, 3);
-        g->addWidget(check(DBCheckBox1, "DBCheckBox1", tabGeral, "imprime_validade"), 2, 0, 1, 2);
-        lblDiasValidade = label(tabGeral, "lblDiasValidade");
-        spnDiasValidade = named(new widgets::DBSpinEdit(tabGeral), "spnDiasValidade");
-        spnDiasValidade->setRange(0, 99999);
+        gridRow(g, 1, {captions[AdrockDBDateTimeEdit3] = on.label(), AdrockDBDateTimeEdit3,
+                       captions[DBComboBox1] = on.label(), DBComboBox1});
+        gridRow(g, 2, {spanning(on.flag(DBCheckBox1, "DBCheckBox1", "imprime_validade"), 2)});
+        on.label(lblDiasValidade, "lblDiasValidade");
+        on.make(spnDiasValidade, "spnDiasValidade")->setRange(0, 99999);
         spnDiasValidade->bind(item, QStringLiteral("dias_validade"));
-        g->addWidget(lblDiasValidade, 3, 0);
-        g->addWidget(spnDiasValidade, 3, 1);
-        lbNomeDataValidade = label(tabGeral, "lbNomeDataValidade");
-        lbDataValidade = label(tabGeral, "lbDataValidade");
-        g->addWidget(lbNomeDataValidade, 3, 2);
-        g->addWidget(lbDataValidade, 3, 3);
+        gridRow(g, 3, {lblDiasValidade, spnDiasValidade, on.label(lbNomeDataValidade, "lbNomeDataValidade"),
+                       on.label(lbDataValidade, "lbDataValidade")});
 
-        pnlDataAbate = named(new QFrame(tabGeral), "pnlDataAbate");
-        auto* a = new QGridLayout(pnlDataAbate);
-        a->setContentsMargins(0, 0, 0, 0);
-        a->addWidget(captions[date(AdrockDBDateTimeEdit4, "AdrockDBDateTimeEdit4", pnlDataAbate, "data_abate")] =
-                         label(pnlDataAbate), 0, 0);
-        a->addWidget(AdrockDBDateTimeEdit4, 0, 1);
-        a->addWidget(captions[edit(DBEdit18, "DBEdit18", pnlDataAbate, "rastreabilidade", 200)] = label(pnlDataAbate), 0, 2);
-        a->addWidget(DBEdit18, 0, 3);
-        g->addWidget(pnlDataAbate, 4, 0, 1, 4);
-        g->addWidget(check(cbIMPRIME_RASTREABILIDADE, "cbIMPRIME_RASTREABILIDADE", tabGeral, "imprime_rastreabilidade"),
-                     5, 0, 1, 2);
-        g->addWidget(captions[edit(DBEdit20, "DBEdit20", tabGeral, "sif")] = label(tabGeral), 6, 0);
-        g->addWidget(DBEdit20, 6, 1);
-        edit(DBEdit21, "DBEdit21", tabGeral, "registro_rotulo", 200);
-        DBEdit21->setReadOnly(true);
-        g->addWidget(captions[DBEdit21] = label(tabGeral), 6, 2);
-        g->addWidget(DBEdit21, 6, 3);
-        PnlImprimeDataAbate = named(new QFrame(tabGeral), "PnlImprimeDataAbate");
-        auto* p = new QHBoxLayout(PnlImprimeDataAbate);
-        p->setContentsMargins(0, 0, 0, 0);
-        p->addWidget(check(DBCheckDataAbateProducao, "DBCheckDataAbateProducao", PnlImprimeDataAbate,
-                           "imprimir_data_abate_reprocesso"));
-        g->addWidget(PnlImprimeDataAbate, 7, 0, 1, 4);
+        on.make(pnlDataAbate, "pnlDataAbate");
+        {
+            const layout::Controls abate = on.on(pnlDataAbate);
+            auto* a = layout::flush(new QGridLayout(pnlDataAbate));
+            abate.bound(AdrockDBDateTimeEdit4, "AdrockDBDateTimeEdit4", "data_abate");
+            abate.bound(DBEdit18, "DBEdit18", "rastreabilidade", layout::fixed(200));
+            gridRow(a, 0, {captions[AdrockDBDateTimeEdit4] = abate.label(), AdrockDBDateTimeEdit4,
+                           captions[DBEdit18] = abate.label(), DBEdit18});
+        }
+        gridRow(g, 4, {spanning(pnlDataAbate, 4)});
+        gridRow(g, 5, {spanning(on.flag(cbIMPRIME_RASTREABILIDADE, "cbIMPRIME_RASTREABILIDADE", "imprime_rastreabilidade"), 2)});
+        on.bound(DBEdit20, "DBEdit20", "sif", code);
+        on.bound(DBEdit21, "DBEdit21", "registro_rotulo", layout::fixed(200))->setReadOnly(true);
+        gridRow(g, 6, {captions[DBEdit20] = on.label(), DBEdit20, captions[DBEdit21] = on.label(), DBEdit21});
+        on.make(PnlImprimeDataAbate, "PnlImprimeDataAbate");
+        on.on(PnlImprimeDataAbate).flag(DBCheckDataAbateProducao, "DBCheckDataAbateProducao", "imprimir_data_abate_reprocesso");
+        PnlImprimeDataAbate->setLayout(layout::flush(layout::row({DBCheckDataAbateProducao})));
+        gridRow(g, 7, {spanning(PnlImprimeDataAbate, 4)});
         g->setRowStretch(8, 1);
         g->setColumnStretch(4, 1);
     }
 
     // "Parâmetros Adicionais".
     {
+        const layout::Controls on = form.on(tabParametrosAdicionais);
         auto* v = new QGridLayout(tabParametrosAdicionais);
-        GroupBox1 = named(new QGroupBox(tabParametrosAdicionais), "GroupBox1");
-        auto* lim = new QGridLayout(GroupBox1);
-        pnlLimitePeso = named(new QFrame(GroupBox1), "pnlLimitePeso");
-        auto* peso = new QGridLayout(pnlLimitePeso);
-        peso->setContentsMargins(0, 0, 0, 0);
-        peso->addWidget(captions[edit(DBEdit9, "DBEdit9", pnlLimitePeso, "limite_minimo_peso")] = label(pnlLimitePeso), 0, 0);
-        peso->addWidget(DBEdit9, 0, 1);
-        peso->addWidget(captions[edit(DBEdit10, "DBEdit10", pnlLimitePeso, "limite_maximo_peso")] = label(pnlLimitePeso), 0, 2);
-        peso->addWidget(DBEdit10, 0, 3);
-        lim->addWidget(pnlLimitePeso, 0, 0, 1, 4);
-        lim->addWidget(captions[edit(DBEdit14, "DBEdit14", GroupBox1, "qtd_minima_pecas")] = label(GroupBox1), 1, 0);
-        lim->addWidget(DBEdit14, 1, 1);
-        lim->addWidget(captions[edit(DBEdit15, "DBEdit15", GroupBox1, "qtd_maxima_pecas")] = label(GroupBox1), 1, 2);
-        lim->addWidget(DBEdit15, 1, 3);
-        v->addWidget(GroupBox1, 0, 0, 1, 2);
+        on.make(GroupBox1, "GroupBox1");
+        {
+            const layout::Controls limites = on.on(GroupBox1);
+            auto* lim = new QGridLayout(GroupBox1);
+            limites.make(pnlLimitePeso, "pnlLimitePeso");
+            const layout::Controls peso = limites.on(pnlLimitePeso);
+            peso.bound(DBEdit9, "DBEdit9", "limite_minimo_peso", code);
+            peso.bound(DBEdit10, "DBEdit10", "limite_maximo_peso", code);
+            auto* pesos = layout::flush(new QGridLayout(pnlLimitePeso));
+            gridRow(pesos, 0, {captions[DBEdit9] = peso.label(), DBEdit9, captions[DBEdit10] = peso.label(), DBEdit10});
+            gridRow(lim, 0, {spanning(pnlLimitePeso, 4)});
+            limites.bound(DBEdit14, "DBEdit14", "qtd_minima_pecas", code);
+            limites.bound(DBEdit15, "DBEdit15", "qtd_maxima_pecas", code);
+            gridRow(lim, 1, {captions[DBEdit14] = limites.label(), DBEdit14, captions[DBEdit15] = limites.label(), DBEdit15});
+        }
+        gridRow(v, 0, {spanning(GroupBox1, 2)});
 
         auto* outros = new QGridLayout;
-        spnFatorRstDs = named(new widgets::DBSpinEdit(tabParametrosAdicionais), "spnFatorRstDs");
-        spnFatorRstDs->setRange(0, 99999);
+        on.make(spnFatorRstDs, "spnFatorRstDs")->setRange(0, 99999);
         spnFatorRstDs->bind(item, QStringLiteral("fator_rastreabilidade_desossa"));
-        outros->addWidget(captions[spnFatorRstDs] = label(tabParametrosAdicionais), 0, 0);
-        outros->addWidget(spnFatorRstDs, 0, 1);
-        outros->addWidget(captions[edit(DBEdit7, "DBEdit7", tabParametrosAdicionais, "dias_congelamento")] =
-                              label(tabParametrosAdicionais), 1, 0);
-        outros->addWidget(DBEdit7, 1, 1);
-        outros->addWidget(captions[edit(DBEdit22, "DBEdit22", tabParametrosAdicionais, "codigo_logistica", 40)] =
-                              label(tabParametrosAdicionais), 2, 0);
-        outros->addWidget(DBEdit22, 2, 1);
+        gridRow(outros, 0, {captions[spnFatorRstDs] = on.label(), spnFatorRstDs});
+        on.bound(DBEdit7, "DBEdit7", "dias_congelamento", code);
+        gridRow(outros, 1, {captions[DBEdit7] = on.label(), DBEdit7});
+        on.bound(DBEdit22, "DBEdit22", "codigo_logistica", layout::fixed(40));
+        gridRow(outros, 2, {captions[DBEdit22] = on.label(), DBEdit22});
         DBEdit22->setInputMask(QStringLiteral("9;_"));
-        AdrockDBRadioGroup3 = named(new widgets::DBRadioGroup(tabParametrosAdicionais), "AdrockDBRadioGroup3");
-        AdrockDBRadioGroup3->setColumns(2);
+        on.make(AdrockDBRadioGroup3, "AdrockDBRadioGroup3")->setColumns(2);
         AdrockDBRadioGroup3->bind(item, QStringLiteral("sexo"));
-        outros->addWidget(AdrockDBRadioGroup3, 3, 0, 1, 2);
+        gridRow(outros, 3, {spanning(AdrockDBRadioGroup3, 2)});
         v->addLayout(outros, 1, 0);
 
-        DBMemo1 = named(new widgets::DBMemo(tabParametrosAdicionais), "DBMemo1");
-        DBMemo1->bind(item, QStringLiteral("observacao"));
-        DBMemo1->setMaximumHeight(70);
-        auto* obs = new QVBoxLayout;
-        obs->addWidget(captions[DBMemo1] = label(tabParametrosAdicionais));
-        obs->addWidget(DBMemo1);
-        v->addLayout(obs, 1, 1);
+        on.bound(DBMemo1, "DBMemo1", "observacao")->setMaximumHeight(70);
+        v->addLayout(layout::column({captions[DBMemo1] = on.label(), DBMemo1}), 1, 1);
 
         auto* armazenagem = new QGridLayout;
-        edit(DBEdit_Camara, "DBEdit_Camara", tabParametrosAdicionais, "codigo_camara");
-        B_Camara = searchButton(tabParametrosAdicionais, "B_Camara");
-        text(DBText_Camara, "DBText_Camara", tabParametrosAdicionais, item, "descricao_camara");
-        lookup(armazenagem, 0, captions[DBEdit_Camara] = label(tabParametrosAdicionais), DBEdit_Camara, B_Camara,
-               DBText_Camara);
-        edit(DBEdit_Endereco, "DBEdit_Endereco", tabParametrosAdicionais, "codigo_endereco");
-        B_Endereco = searchButton(tabParametrosAdicionais, "B_Endereco");
-        text(DBText_Endereco, "DBText_Endereco", tabParametrosAdicionais, item, "descricao_endereco");
-        lookup(armazenagem, 1, captions[DBEdit_Endereco] = label(tabParametrosAdicionais), DBEdit_Endereco, B_Endereco,
-               DBText_Endereco);
-        armazenagem->addWidget(check(DBCheckEnderecar, "DBCheckEnderecar", tabParametrosAdicionais,
-                                     "enderecar_automaticamente"), 2, 1, 1, 3);
+        on.bound(DBEdit_Camara, "DBEdit_Camara", "codigo_camara", code);
+        on.search(B_Camara, "B_Camara");
+        on.bound(DBText_Camara, "DBText_Camara", "descricao_camara", description);
+        gridRow(armazenagem, 0, {captions[DBEdit_Camara] = on.label(), DBEdit_Camara, B_Camara, DBText_Camara});
+        on.bound(DBEdit_Endereco, "DBEdit_Endereco", "codigo_endereco", code);
+        on.search(B_Endereco, "B_Endereco");
+        on.bound(DBText_Endereco, "DBText_Endereco", "descricao_endereco", description);
+        gridRow(armazenagem, 1, {captions[DBEdit_Endereco] = on.label(), DBEdit_Endereco, B_Endereco, DBText_Endereco});
+        gridRow(armazenagem, 2, {skip(), spanning(on.flag(DBCheckEnderecar, "DBCheckEnderecar", "enderecar_automaticamente"), 3)});
         v->addLayout(armazenagem, 2, 0, 1, 2);
 
-        auto* pallet = new QVBoxLayout;
-        pallet->addWidget(check(DBchkEtiquetaPallet, "DBchkEtiquetaPallet", tabParametrosAdicionais,
-                                "imprime_etiqueta_pallet"));
-        grpbxPallet = named(new QGroupBox(tabParametrosAdicionais), "grpbxPallet");
-        auto* gp = new QGridLayout(grpbxPallet);
-        cxDBRdUnidadePallet = named(new widgets::DBRadioGroup(grpbxPallet), "cxDBRdUnidadePallet");
-        cxDBRdUnidadePallet->setColumns(2);
-        cxDBRdUnidadePallet->bind(item, QStringLiteral("unidade_produzida_pallet"));
-        gp->addWidget(cxDBRdUnidadePallet, 0, 0, 1, 2);
-        gp->addWidget(captions[edit(DBEdt_QtdeProduzidaPallet, "DBEdt_QtdeProduzidaPallet", grpbxPallet,
-                                    "quantidade_produzida_pallet")] = label(grpbxPallet), 1, 0);
-        gp->addWidget(DBEdt_QtdeProduzidaPallet, 1, 1);
-        gp->addWidget(check(chkPalletDistinto, "chkPalletDistinto", grpbxPallet, "pallet_distinto"), 2, 0, 1, 2);
-        pallet->addWidget(grpbxPallet);
-        v->addLayout(pallet, 3, 0);
+        on.flag(DBchkEtiquetaPallet, "DBchkEtiquetaPallet", "imprime_etiqueta_pallet");
+        on.make(grpbxPallet, "grpbxPallet");
+        {
+            const layout::Controls pallet = on.on(grpbxPallet);
+            auto* gp = new QGridLayout(grpbxPallet);
+            pallet.make(cxDBRdUnidadePallet, "cxDBRdUnidadePallet")->setColumns(2);
+            cxDBRdUnidadePallet->bind(item, QStringLiteral("unidade_produzida_pallet"));
+            gridRow(gp, 0, {spanning(cxDBRdUnidadePallet, 2)});
+            pallet.bound(DBEdt_QtdeProduzidaPallet, "DBEdt_QtdeProduzidaPallet", "quantidade_produzida_pallet", code);
+            gridRow(gp, 1, {captions[DBEdt_QtdeProduzidaPallet] = pallet.label(), DBEdt_QtdeProduzidaPallet});
+            gridRow(gp, 2, {spanning(pallet.flag(chkPalletDistinto, "chkPalletDistinto", "pallet_distinto"), 2)});
+        }
+        v->addLayout(layout::column({DBchkEtiquetaPallet, grpbxPallet}), 3, 0);
 
-        auto* taras = new QVBoxLayout;
-        taraPadrao = named(new QGroupBox(tabParametrosAdicionais), "GroupBoxTaraPadrao");
-        auto* tp = new QGridLayout(taraPadrao);
-        tp->addWidget(captions[text(txtPrimaria, "txtPrimaria", taraPadrao, item, "tara_primaria")] = label(taraPadrao), 0, 0);
-        tp->addWidget(txtPrimaria, 0, 1);
-        tp->addWidget(captions[text(txtSecundaria, "txtSecundaria", taraPadrao, item, "tara_secundaria")] =
-                          label(taraPadrao), 1, 0);
-        tp->addWidget(txtSecundaria, 1, 1);
-        tp->addWidget(captions[text(txtTerciaria, "txtTerciaria", taraPadrao, item, "tara_terciaria")] =
-                          label(taraPadrao), 2, 0);
-        tp->addWidget(txtTerciaria, 2, 1);
-        for (widgets::DBText* t : {txtPrimaria, txtSecundaria, txtTerciaria})
-            t->setMinimumWidth(80);
-        taras->addWidget(taraPadrao);
-        GroupBoxModificarTara = named(new QGroupBox(tabParametrosAdicionais), "GroupBoxModificarTara");
-        auto* mt = new QGridLayout(GroupBoxModificarTara);
-        chkModificarTara = named(new QCheckBox(GroupBoxModificarTara), "chkModificarTara");
-        mt->addWidget(chkModificarTara, 0, 0, 1, 2);
-        mt->addWidget(captions[edit(DBEdit11, "DBEdit11", GroupBoxModificarTara, "tara_embalagem")] =
-                          label(GroupBoxModificarTara), 1, 0);
-        mt->addWidget(DBEdit11, 1, 1);
-        mt->addWidget(captions[edit(DBEdit13, "DBEdit13", GroupBoxModificarTara, "tara_ordem_producao")] =
-                          label(GroupBoxModificarTara), 2, 0);
-        mt->addWidget(DBEdit13, 2, 1);
-        taras->addWidget(GroupBoxModificarTara);
-        v->addLayout(taras, 3, 1);
+        on.make(taraPadrao, "GroupBoxTaraPadrao");
+        {
+            const layout::Controls padrao = on.on(taraPadrao);
+            auto* tp = new QGridLayout(taraPadrao);
+            const layout::Width tara = layout::atLeast(80);
+            padrao.bound(txtPrimaria, "txtPrimaria", "tara_primaria", tara);
+            gridRow(tp, 0, {captions[txtPrimaria] = padrao.label(), txtPrimaria});
+            padrao.bound(txtSecundaria, "txtSecundaria", "tara_secundaria", tara);
+            gridRow(tp, 1, {captions[txtSecundaria] = padrao.label(), txtSecundaria});
+            padrao.bound(txtTerciaria, "txtTerciaria", "tara_terciaria", tara);
+            gridRow(tp, 2, {captions[txtTerciaria] = padrao.label(), txtTerciaria});
+        }
+        on.make(GroupBoxModificarTara, "GroupBoxModificarTara");
+        {
+            const layout::Controls modificar = on.on(GroupBoxModificarTara);
+            auto* mt = new QGridLayout(GroupBoxModificarTara);
+            gridRow(mt, 0, {spanning(modificar.make(chkModificarTara, "chkModificarTara"), 2)});
+            modificar.bound(DBEdit11, "DBEdit11", "tara_embalagem", code);
+            gridRow(mt, 1, {captions[DBEdit11] = modificar.label(), DBEdit11});
+            modificar.bound(DBEdit13, "DBEdit13", "tara_ordem_producao", code);
+            gridRow(mt, 2, {captions[DBEdit13] = modificar.label(), DBEdit13});
+        }
+        v->addLayout(layout::column({taraPadrao, GroupBoxModificarTara}), 3, 1);
 
         auto* destino = new QGridLayout;
-        destino->addWidget(check(ckbGeraConsumoAutomaticoOutraOP, "ckbGeraConsumoAutomaticoOutraOP",
-                                 tabParametrosAdicionais, "gera_consumo_auto_op_destino"), 0, 0, 1, 2);
-        cmbLinhaProducaoDestino = named(new widgets::DBLookupComboBox(tabParametrosAdicionais), "cmbLinhaProducaoDestino");
-        cmbLinhaProducaoDestino->bind(item, QStringLiteral("id_linha_producao_destino"));
-        cmbProcessoDestino = named(new widgets::DBLookupComboBox(tabParametrosAdicionais), "cmbProcessoDestino");
-        cmbProcessoDestino->bind(item, QStringLiteral("id_processo_destino"));
-        destino->addWidget(captions[cmbLinhaProducaoDestino] = label(tabParametrosAdicionais), 1, 0);
-        destino->addWidget(cmbLinhaProducaoDestino, 1, 1);
-        destino->addWidget(captions[cmbProcessoDestino] = label(tabParametrosAdicionais), 2, 0);
-        destino->addWidget(cmbProcessoDestino, 2, 1);
+        gridRow(destino, 0, {spanning(on.flag(ckbGeraConsumoAutomaticoOutraOP, "ckbGeraConsumoAutomaticoOutraOP",
+                                              "gera_consumo_auto_op_destino"),
+                                      2)});
+        on.bound(cmbLinhaProducaoDestino, "cmbLinhaProducaoDestino", "id_linha_producao_destino");
+        on.bound(cmbProcessoDestino, "cmbProcessoDestino", "id_processo_destino");
+        gridRow(destino, 1, {captions[cmbLinhaProducaoDestino] = on.label(), cmbLinhaProducaoDestino});
+        gridRow(destino, 2, {captions[cmbProcessoDestino] = on.label(), cmbProcessoDestino});
         destino->setColumnStretch(1, 1);
         v->addLayout(destino, 4, 0, 1, 2);
         v->setRowStretch(5, 1);
     }
 
-    // "Layout Etiquetas".
+    // "Layout Etiquetas": one row per label layout: caption, code, search button and
+    // description; the reprocess and pallet layouts sit on panels of their own, shown
+    // only for some lines.
     {
+        const layout::Controls on = form.on(tabEtiquetas);
         auto* g = new QGridLayout(tabEtiquetas);
-        int row = 0;
-        auto layoutRow = [&](QGridLayout* grid, QWidget* parent, QLabel* caption, widgets::DBEdit*& e, const char* en,
-                             const char* field, QPushButton*& b, const char* bn, widgets::DBText*& t, const char* tn,
-                             const char* descricao) {
-            edit(e, en, parent, field);
-            b = searchButton(parent, bn);
-            text(t, tn, parent, item, descricao);
-            captions[e] = caption;
-            grid->addWidget(caption, row, 0);
-            grid->addWidget(e, row, 1);
-            grid->addWidget(b, row, 2);
-            grid->addWidget(t, row, 3);
-            ++row;
+        on.make(pnlEtiquetaReprocesso, "pnlEtiquetaReprocesso");
+        on.make(pnlLayoutPallet, "pnlLayoutPallet");
+        auto* reprocesso = layout::flush(new QGridLayout(pnlEtiquetaReprocesso));
+        auto* pallet = layout::flush(new QGridLayout(pnlLayoutPallet));
+        struct LayoutRow {
+            QGridLayout* grid;
+            int row;
+            QLabel* caption;
+            widgets::DBEdit*& edit;
+            const char* editName;
+            const char* field;
+            QPushButton*& search;
+            const char* searchName;
+            widgets::DBText*& text;
+            const char* textName;
+            const char* descriptionField;
         };
-        lbLayoutProducao = label(tabEtiquetas, "lbLayoutProducao");
-        layoutRow(g, tabEtiquetas, lbLayoutProducao, DBEdit3, "DBEdit3", "id_layout_exp", b_layoutP, "b_layoutP",
-                  DBText3, "DBText3", "descricao_layout");
-        lbLayoutEtiquetaSecundaria = label(tabEtiquetas, "lbLayoutEtiquetaSecundaria");
-        layoutRow(g, tabEtiquetas, lbLayoutEtiquetaSecundaria, edtLayoutEtiquetaSecundaria, "edtLayoutEtiquetaSecundaria",
-                  "id_layout_exp_secundario", btnLayoutEtiquetaSecundaria, "btnLayoutEtiquetaSecundaria", DBText8,
-                  "DBText8", "descricao_layout_secundario");
-        layoutRow(g, tabEtiquetas, label(tabEtiquetas), edtLayoutEtiquetaInterna, "edtLayoutEtiquetaInterna",
-                  "id_layout_etq_interna", btnLayoutEtiquetaInterna, "btnLayoutEtiquetaInterna", DBText7, "DBText7",
-                  "descricao_layout_interna");
-        layoutRow(g, tabEtiquetas, label(tabEtiquetas), EdtLayoutEtiquetaInternaSecundaria,
-                  "EdtLayoutEtiquetaInternaSecundaria", "id_layout_etq_interna_sec", BtnEtiquetaInternaSecundaria,
-                  "BtnEtiquetaInternaSecundaria", TxtEtiquetaInternaSecundaria, "TxtEtiquetaInternaSecundaria",
-                  "desc_layout_etq_interna_sec");
-        layoutRow(g, tabEtiquetas, label(tabEtiquetas), DBEdit2, "DBEdit2", "id_idioma", b_idioma, "b_idioma", DBText2,
-                  "DBText2", "descricao_idioma");
-        pnlEtiquetaReprocesso = named(new QFrame(tabEtiquetas), "pnlEtiquetaReprocesso");
-        auto* r = new QGridLayout(pnlEtiquetaReprocesso);
-        r->setContentsMargins(0, 0, 0, 0);
-        {
-            const int saved = row;
-            row = 0;
-            layoutRow(r, pnlEtiquetaReprocesso, label(pnlEtiquetaReprocesso), DBEdit19, "DBEdit19",
-                      "id_layout_exp_reprocesso", b_layout_reprocesso, "b_layout_reprocesso", DBText5, "DBText5",
-                      "descricao_layout_reprocesso");
-            row = saved;
+        for (const LayoutRow& r :
+             {LayoutRow{g, 0, on.label(lbLayoutProducao, "lbLayoutProducao"), DBEdit3, "DBEdit3", "id_layout_exp",
+                        b_layoutP, "b_layoutP", DBText3, "DBText3", "descricao_layout"},
+              LayoutRow{g, 1, on.label(lbLayoutEtiquetaSecundaria, "lbLayoutEtiquetaSecundaria"),
+                        edtLayoutEtiquetaSecundaria, "edtLayoutEtiquetaSecundaria", "id_layout_exp_secundario",
+                        btnLayoutEtiquetaSecundaria, "btnLayoutEtiquetaSecundaria", DBText8, "DBText8",
+                        "descricao_layout_secundario"},
+              LayoutRow{g, 2, on.label(), edtLayoutEtiquetaInterna, "edtLayoutEtiquetaInterna", "id_layout_etq_interna",
+                        btnLayoutEtiquetaInterna, "btnLayoutEtiquetaInterna", DBText7, "DBText7",
+                        "descricao_layout_interna"},
+              LayoutRow{g, 3, on.label(), EdtLayoutEtiquetaInternaSecundaria, "EdtLayoutEtiquetaInternaSecundaria",
+                        "id_layout_etq_interna_sec", BtnEtiquetaInternaSecundaria, "BtnEtiquetaInternaSecundaria",
+                        TxtEtiquetaInternaSecundaria, "TxtEtiquetaInternaSecundaria", "desc_layout_etq_interna_sec"},
+              LayoutRow{g, 4, on.label(), DBEdit2, "DBEdit2", "id_idioma", b_idioma, "b_idioma", DBText2, "DBText2",
+                        "descricao_idioma"},
+              LayoutRow{reprocesso, 0, on.on(pnlEtiquetaReprocesso).label(), DBEdit19, "DBEdit19",
+                        "id_layout_exp_reprocesso", b_layout_reprocesso, "b_layout_reprocesso", DBText5, "DBText5",
+                        "descricao_layout_reprocesso"},
+              LayoutRow{pallet, 0, on.on(pnlLayoutPallet).label(), edtLayoutEtiquetaPallet, "edtLayoutEtiquetaPallet",
+                        "id_layout_etiqueta_pallet", btnLayoutEtiquetaPallet, "btnLayoutEtiquetaPallet",
+                        txtLayoutEtiquetaPallet, "txtLayoutEtiquetaPallet", "desc_layout_etq_pallet"}}) {
+            const layout::Controls at = on.on(r.grid->parentWidget());
+            at.bound(r.edit, r.editName, r.field, code);
+            at.search(r.search, r.searchName);
+            at.bound(r.text, r.textName, r.descriptionField, description);
+            captions[r.edit] = r.caption;
+            gridRow(r.grid, r.row, {r.caption, r.edit, r.search, r.text});
         }
-        r->setColumnStretch(3, 1);
-        g->addWidget(pnlEtiquetaReprocesso, row++, 0, 1, 4);
-        pnlLayoutPallet = named(new QFrame(tabEtiquetas), "pnlLayoutPallet");
-        auto* p = new QGridLayout(pnlLayoutPallet);
-        p->setContentsMargins(0, 0, 0, 0);
-        {
-            const int saved = row;
-            row = 0;
-            layoutRow(p, pnlLayoutPallet, label(pnlLayoutPallet), edtLayoutEtiquetaPallet, "edtLayoutEtiquetaPallet",
-                      "id_layout_etiqueta_pallet", btnLayoutEtiquetaPallet, "btnLayoutEtiquetaPallet",
-                      txtLayoutEtiquetaPallet, "txtLayoutEtiquetaPallet", "desc_layout_etq_pallet");
-            row = saved;
-        }
-        p->setColumnStretch(3, 1);
-        g->addWidget(pnlLayoutPallet, row++, 0, 1, 4);
+        reprocesso->setColumnStretch(3, 1);
+        pallet->setColumnStretch(3, 1);
+        gridRow(g, 5, {spanning(pnlEtiquetaReprocesso, 4)});
+        gridRow(g, 6, {spanning(pnlLayoutPallet, 4)});
         g->setColumnStretch(3, 1);
-        g->setRowStretch(row, 1);
+        g->setRowStretch(7, 1);
     }
 
     // "Ficha Técnica": bound to the technical-sheet queries by the settings' wiring.
     {
-        auto* v = new QVBoxLayout(tabFichaTecnica);
+        const layout::Controls on(tabFichaTecnica);
         auto* cab = new QGridLayout;
         int column = 0;
         for (auto [member, name] : {std::pair{&txtFichaTecnica, "txtFichaTecnica"}, {&txtTipoFicha, "txtTipoFicha"},
                                     {&txtDescricaoFicha, "txtDescricaoFicha"}, {&txtUnidadeMedida, "txtUnidadeMedida"},
                                     {&txtFatorFicha, "txtFatorFicha"}}) {
-            text(*member, name, tabFichaTecnica, nullptr, nullptr);
-            (*member)->setMinimumWidth(60);
-            cab->addWidget(captions[*member] = label(tabFichaTecnica), 0, column);
+            on.make(*member, name, layout::atLeast(60));
+            cab->addWidget(captions[*member] = on.label(), 0, column);
             cab->addWidget(*member, 1, column++);
         }
         cab->setColumnStretch(2, 1);
-        v->addLayout(cab);
-        PageControlFicha = named(new QTabWidget(tabFichaTecnica), "PageControlFicha");
-        TabItens = named(new QWidget, "TabItens");
-        TabProcesso = named(new QWidget, "TabProcesso");
-        TabConversao = named(new QWidget, "TabConversao");
-        TreeList1 = named(new widgets::TreeList(TabItens), "TreeList1");
+        on.make(PageControlFicha, "PageControlFicha");
+        layout::Controls::page(PageControlFicha, TabItens, "TabItens");
+        layout::Controls::page(PageControlFicha, TabProcesso, "TabProcesso");
+        layout::Controls::page(PageControlFicha, TabConversao, "TabConversao");
+        layout::Controls(TabItens).make(TreeList1, "TreeList1");
         TreeList1->setColumnSeparator(QStringLiteral(";"));
         TreeList1->setRowHeight(16);
-        (new QVBoxLayout(TabItens))->addWidget(TreeList1);
-        grdProcesso = named(new widgets::DBGrid(TabProcesso), "grdProcesso");
-        grdProcesso->setReadOnly(true);
-        (new QVBoxLayout(TabProcesso))->addWidget(grdProcesso);
-        grdConversao = named(new widgets::DBGrid(TabConversao), "grdConversao");
-        grdConversao->setReadOnly(true);
-        (new QVBoxLayout(TabConversao))->addWidget(grdConversao);
-        PageControlFicha->addTab(TabItens, QString());
-        PageControlFicha->addTab(TabProcesso, QString());
-        PageControlFicha->addTab(TabConversao, QString());
-        v->addWidget(PageControlFicha, 1);
+        TabItens->setLayout(layout::column({TreeList1}));
+        layout::Controls(TabProcesso).make(grdProcesso, "grdProcesso")->setReadOnly(true);
+        TabProcesso->setLayout(layout::column({grdProcesso}));
+        layout::Controls(TabConversao).make(grdConversao, "grdConversao")->setReadOnly(true);
+        TabConversao->setLayout(layout::column({grdConversao}));
+        tabFichaTecnica->setLayout(layout::column({cab, layout::stretching(PageControlFicha)}));
     }
 
-    for (QWidget* w : {static_cast<QWidget*>(Panel4), static_cast<QWidget*>(Panel5), static_cast<QWidget*>(pnlProcesso),
-                       static_cast<QWidget*>(Panel7), static_cast<QWidget*>(pnlPedido),
-                       static_cast<QWidget*>(PgControlDetalhes)})
-        clientLayout()->addWidget(w);
-    clientLayout()->setStretchFactor(PgControlDetalhes, 1);
+    // Descriptions show framed, as read-only fields.
+    for (widgets::DBText* t : findChildren<widgets::DBText*>())
+        t->setFrameShape(QFrame::StyledPanel);
+    layout::append(clientLayout(), {Panel4, Panel5, pnlProcesso, Panel7, pnlPedido, layout::stretching(PgControlDetalhes)});
 
     // Queries of the item form.
-    auto query = [&](db::DataSet*& member, const char* name, const QString& sql) {
-        member = new db::DataSet(base, this);
-        member->setObjectName(QLatin1String(name));
-        member->setSql(sql);
-    };
-    query(Q_Produto, "Q_Produto", QStringLiteral(
+    (Q_Produto = sessionQuery(this, "Q_Produto"))->setSql(QStringLiteral(
         "SELECT p.sequencial_produto, p.codigo_produto, p.descricao, p.dias_validade,\n"
         "       coalesce(p.embalagem_individual, 0) * coalesce(p.quantidade_embalagem, 0) + coalesce(p.embalagem_coletiva, 0) tara_embalagem,\n"
         "       m.id_layout_exp, le.descricao desc_layout, le.ativo, p.peso_bruto, p.quantidade_caixa_pallet,\n"
@@ -512,22 +404,22 @@ TF_ProgramacaoOrdemProducaoDetalheItem::TF_ProgramacaoOrdemProducaoDetalheItem(I
         "  LEFT JOIN vardo_mat.endereco_almoxarifado ea ON ea.id_endereco_almoxarifado = p.id_endereco_almoxarifado\n"
         "  LEFT JOIN vardo_ven.embalagem e ON e.id_embalagem = p.id_embalagem\n"
         " WHERE p.codigo_produto = :codigo_produto"));
-    query(Q_Parametros, "Q_Parametros", QStringLiteral(
+    (Q_Parametros = sessionQuery(this, "Q_Parametros"))->setSql(QStringLiteral(
         "SELECT lote_producao, percentual_variacao_peso, informar_layout_reprocesso, filtrar_ordem_venda_linha,\n"
         "       exibir_fator_ficha\n"
         "  FROM vardo_pcp.parametros\n"
         " WHERE codigo_empresa = :codigo_empresa"));
-    query(Q_Linha, "Q_Linha", QStringLiteral(
+    (Q_Linha = sessionQuery(this, "Q_Linha"))->setSql(QStringLiteral(
         "SELECT codigo_empresa, informar_qtde_pecas, permite_informar_dias_validade\n"
         "  FROM vardo_pcp.linha_producao\n"
         " WHERE id_linha_producao = :id_linha_producao"));
-    query(Q_Layout_Exp_OV, "Q_Layout_Exp_OV", QStringLiteral(
+    (Q_Layout_Exp_OV = sessionQuery(this, "Q_Layout_Exp_OV"))->setSql(QStringLiteral(
         "SELECT i.layout_testeira, l.descricao descricao_layout, l.ativo\n"
         "  FROM vardo_ven.ordem_venda_item i\n"
         "  JOIN vardo_ven.layout_exp l ON l.id_layout_exp = i.layout_testeira\n"
         " WHERE i.id_ordem_venda = :id_ordem_venda\n"
         "   AND i.sequencial_produto = :sequencial_produto"));
-    query(Q_Valida_Produto, "Q_Valida_Produto", QStringLiteral(
+    (Q_Valida_Produto = sessionQuery(this, "Q_Valida_Produto"))->setSql(QStringLiteral(
         "SELECT l.produto_exportacao\n"
         "  FROM vardo_ven.produto p\n"
         "  JOIN vardo_ven.linha l ON l.sequencial_linha = p.sequencial_linha\n"

@@ -1,6 +1,7 @@
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 
 #include "db/DataSet.h"
+#include "framework/FormLayout.h"
 #include "framework/FormParts.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
@@ -31,22 +32,23 @@
 
 namespace {
 
-TSpeedButton* tabButton(QWidget* parent, QBoxLayout* bar, const char* name, Glyph g, int width = 150)
+// The buttons above a tab's list.
+const QSize kTabButton(150, TSpeedButton::defaultSize().height());
+
+// A read-only list of one query filling its tab's width.
+widgets::DBGrid* listGrid(const layout::Controls& on, widgets::DBGrid*& member, const char* name, db::DataSet* ds)
 {
-    auto* b = new TSpeedButton(QString::fromLatin1(name), parent, QSize(width, TSpeedButton::defaultSize().height()));
-    b->setIcon(glyph(g));
-    bar->addWidget(b);
-    return b;
+    on.make(member, name);
+    member->setDataSet(ds);
+    member->setReadOnly(true);
+    member->setColumnsFillWidth(true);
+    return member;
 }
 
-widgets::DBGrid* listGrid(QWidget* parent, const char* name, db::DataSet* ds)
+void addColumns(widgets::DBGrid* grid, std::initializer_list<const char*> fields)
 {
-    auto* g = new widgets::DBGrid(parent);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setDataSet(ds);
-    g->setReadOnly(true);
-    g->setColumnsFillWidth(true);
-    return g;
+    for (const char* f : fields)
+        grid->addColumn(QString::fromLatin1(f));
 }
 
 } // namespace
@@ -85,16 +87,11 @@ TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = defa
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
 {
-    auto button = [this](const char* name, Glyph g, int width) {
-        auto* b = new TSpeedButton(QString::fromLatin1(name), this, QSize(width, TSpeedButton::defaultSize().height()));
-        b->setIcon(glyph(g));
-        toolBar()->insertButton(Template_Separator2, b);
-        return b;
-    };
-    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 170);
-    B_Fechar = button("B_Fechar", Glyph::Key, 80);
-    b_encerrarOpTendal = button("b_encerrarOpTendal", Glyph::Cancel, 150);
-    B_Pausar = button("B_Pausar", Glyph::Cancel, 70);
+    ToolBarPanel* bar = toolBar();
+    bar->button(btnLiberarOP, "btnLiberarOP", Glyph::Ok, 170, Template_Separator2);
+    bar->button(B_Fechar, "B_Fechar", Glyph::Key, 80, Template_Separator2);
+    bar->button(b_encerrarOpTendal, "b_encerrarOpTendal", Glyph::Cancel, 150, Template_Separator2);
+    bar->button(B_Pausar, "B_Pausar", Glyph::Cancel, 70, Template_Separator2);
     B_Pausar->hide(); // pausing is done on the shop floor
     int tag = 0;
     for (QWidget* w : {static_cast<QWidget*>(Template_Separator1), static_cast<QWidget*>(B_Novo),
@@ -109,65 +106,33 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
 {
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    const layout::Controls on(this, MainTable);
+    on.make(Panel1, "Panel1");
     auto* grid = new QGridLayout(Panel1);
     grid->setContentsMargins(0, 0, 0, 4);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
-    auto label = [this](const char* name) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QString::fromLatin1(name));
-        return l;
-    };
-    auto text = [this](const char* name, db::DataSet* ds, const char* field) {
-        auto* t = new widgets::DBText(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->bind(ds, QString::fromLatin1(field));
-        return t;
-    };
-    auto edit = [this](const char* name, const char* field, int width) {
-        auto* e = new widgets::DBEdit(this);
-        e->setObjectName(QString::fromLatin1(name));
-        e->bind(MainTable, QString::fromLatin1(field));
-        if (width)
-            e->setMaximumWidth(width);
-        return e;
-    };
-    auto row = [](std::initializer_list<QWidget*> ws) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(4);
-        for (QWidget* w : ws)
-            h->addWidget(w);
-        h->addStretch(1);
-        return h;
-    };
 
     // Row 0: number, opening, programming date, status.
-    DBText4 = text("DBText4", MainTable, "id_tabela_pcp");
-    DBText6 = text("DBText6", MainTable, "data_abertura");
-    AdrockDBDateTimeEdit1 = new widgets::DBDateEdit(this);
-    AdrockDBDateTimeEdit1->setObjectName(QStringLiteral("AdrockDBDateTimeEdit1"));
-    AdrockDBDateTimeEdit1->bind(MainTable, QStringLiteral("data_programacao"));
-    AdrockDBDateTimeEdit1->setMaximumWidth(130);
-    lblCor = label("lblCor");
+    on.bound(DBText4, "DBText4", "id_tabela_pcp");
+    on.bound(DBText6, "DBText6", "data_abertura");
+    on.bound(AdrockDBDateTimeEdit1, "AdrockDBDateTimeEdit1", "data_programacao", layout::atMost(130));
+    on.label(lblCor, "lblCor");
     lblCor->setAutoFillBackground(true);
     QPalette cinza = lblCor->palette(); // the design colour, kept for states without one of their own
     cinza.setColor(QPalette::Window, Qt::gray);
     lblCor->setPalette(cinza);
-    DBText7 = text("DBText7", MainTable, "situacao_tabela_pcp");
-    DBText7->setParent(lblCor);
-    auto* cor = new QHBoxLayout(lblCor);
+    on.on(lblCor).bound(DBText7, "DBText7", "situacao_tabela_pcp");
+    QHBoxLayout* cor = layout::row({DBText7});
     cor->setContentsMargins(8, 2, 8, 2);
-    cor->addWidget(DBText7);
+    lblCor->setLayout(cor);
     lblCor->setMinimumWidth(120);
-    grid->addWidget(label("Label_OrdemProducao"), 0, 0);
-    grid->addLayout(row({DBText4, label("Label_DataAbertura"), DBText6, label("Label_Programacao"), AdrockDBDateTimeEdit1,
-                         lblCor}),
-                    0, 1);
+    layout::gridRow(grid, 0, {on.label("Label_OrdemProducao"),
+                              layout::row({DBText4, on.label("Label_DataAbertura"), DBText6, on.label("Label_Programacao"),
+                                          AdrockDBDateTimeEdit1, lblCor, layout::stretch()}, 4)});
 
     // Row 1: description, priority.
-    DBEdit4 = edit("DBEdit4", "descricao", 0);
+    on.bound(DBEdit4, "DBEdit4", "descricao");
     connect(DBEdit4, &QLineEdit::textEdited, DBEdit4, [this](const QString& t) {
         if (t == t.toUpper())
             return;
@@ -175,95 +140,64 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
         DBEdit4->setText(t.toUpper());
         DBEdit4->setCursorPosition(at);
     });
-    lblPrioridade = label("lblPrioridade");
-    DBEdit5 = edit("DBEdit5", "prioridade", 60);
-    grid->addWidget(label("Label_Descricao"), 1, 0);
-    auto* r1 = new QHBoxLayout;
-    r1->addWidget(DBEdit4, 1);
-    r1->addWidget(lblPrioridade);
-    r1->addWidget(DBEdit5);
-    grid->addLayout(r1, 1, 1);
+    on.label(lblPrioridade, "lblPrioridade");
+    on.bound(DBEdit5, "DBEdit5", "prioridade", layout::atMost(60));
+    layout::gridRow(grid, 1, {on.label("Label_Descricao"), layout::row({layout::stretching(DBEdit4), lblPrioridade, DBEdit5})});
 
     // Row 2: family, quantity and weights.
-    lblFamilia = label("lblFamilia");
-    DBEdit1 = edit("DBEdit1", "codigo_familia", 80);
-    b_familia = searchButton(this, "b_familia");
-    DBText1 = text("DBText1", MainTable, "descricao_familia");
-    DBText1->setMinimumWidth(200);
-    DBEdit2 = edit("DBEdit2", "quantidade", 80);
-    DBTextPesoTotal = text("DBTextPesoTotal", MainTable, "peso_total");
-    DBTextPesoLiquido = text("DBTextPesoLiquido", MainTable, "peso_liquido");
-    grid->addWidget(lblFamilia, 2, 0);
-    grid->addLayout(row({DBEdit1, b_familia, DBText1, label("Label_Quantidade"), DBEdit2, label("Label_PesoTotal"),
-                         DBTextPesoTotal, label("Label_PesoLiquido"), DBTextPesoLiquido}),
-                    2, 1);
+    on.label(lblFamilia, "lblFamilia");
+    on.bound(DBEdit1, "DBEdit1", "codigo_familia", layout::atMost(80));
+    on.search(b_familia, "b_familia");
+    on.bound(DBText1, "DBText1", "descricao_familia", layout::atLeast(200));
+    on.bound(DBEdit2, "DBEdit2", "quantidade", layout::atMost(80));
+    on.bound(DBTextPesoTotal, "DBTextPesoTotal", "peso_total");
+    on.bound(DBTextPesoLiquido, "DBTextPesoLiquido", "peso_liquido");
+    layout::gridRow(grid, 2, {lblFamilia, layout::row({DBEdit1, b_familia, DBText1, on.label("Label_Quantidade"), DBEdit2,
+                                                      on.label("Label_PesoTotal"), DBTextPesoTotal,
+                                                      on.label("Label_PesoLiquido"), DBTextPesoLiquido, layout::stretch()}, 4)});
 
     // Row 3: line and operation.
-    DBEdit6 = edit("DBEdit6", "id_linha_producao", 60);
-    b_linha = searchButton(this, "b_linha");
-    DBText8 = text("DBText8", MainTable, "descricao_linha");
-    DBText8->setMinimumWidth(200);
-    cxDBRadioGroup1 = new widgets::DBRadioGroup(this);
-    cxDBRadioGroup1->setObjectName(QStringLiteral("cxDBRadioGroup1"));
-    cxDBRadioGroup1->bind(MainTable, QStringLiteral("operacao"));
-    grid->addWidget(label("Label_Linha"), 3, 0);
-    grid->addLayout(row({DBEdit6, b_linha, DBText8, cxDBRadioGroup1}), 3, 1);
+    on.bound(DBEdit6, "DBEdit6", "id_linha_producao", layout::atMost(60));
+    on.search(b_linha, "b_linha");
+    on.bound(DBText8, "DBText8", "descricao_linha", layout::atLeast(200));
+    on.bound(cxDBRadioGroup1, "cxDBRadioGroup1", "operacao");
+    layout::gridRow(grid, 3, {on.label("Label_Linha"), layout::row({DBEdit6, b_linha, DBText8, cxDBRadioGroup1, layout::stretch()}, 4)});
 
     // Row 4: reprocess justification.
-    lblJustificativa = label("lblJustificativa");
-    DBMemo1 = new widgets::DBMemo(this);
-    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
-    DBMemo1->bind(MainTable, QStringLiteral("justificativa_reprocesso"));
-    DBMemo1->setMaximumHeight(48);
-    grid->addWidget(lblJustificativa, 4, 0);
-    grid->addWidget(DBMemo1, 4, 1);
+    on.label(lblJustificativa, "lblJustificativa");
+    on.bound(DBMemo1, "DBMemo1", "justificativa_reprocesso")->setMaximumHeight(48);
+    layout::gridRow(grid, 4, {lblJustificativa, DBMemo1});
 
     // Row 5: shifts, slaughter lot on labels, reception, closing dates.
-    pnlTurno = new QFrame(this);
-    pnlTurno->setObjectName(QStringLiteral("pnlTurno"));
-    auto* turnos = new QHBoxLayout(pnlTurno);
-    turnos->setContentsMargins(0, 0, 0, 0);
-    turnos->addWidget(label("Label_Turno"));
+    on.make(pnlTurno, "pnlTurno");
+    const layout::Controls turnos = on.on(pnlTurno);
+    QLabel* turno = turnos.label("Label_Turno");
     widgets::DBCheckBox** checks[] = {&chkTurno1, &chkTurno2, &chkTurno3, &chkTurno4};
     for (int i = 0; i < 4; ++i) {
-        auto* c = new widgets::DBCheckBox(pnlTurno);
-        c->setObjectName(QStringLiteral("chkTurno%1").arg(i + 1));
-        c->setValues(1, 0);
-        c->bind(MainTable, QStringLiteral("turno%1").arg(i + 1));
-        c->OnClick = [this, i](QObject*) { chkTurnoClick(i + 1); };
-        turnos->addWidget(c);
-        *checks[i] = c;
+        const QByteArray name = QStringLiteral("chkTurno%1").arg(i + 1).toLatin1();
+        const QByteArray field = QStringLiteral("turno%1").arg(i + 1).toLatin1();
+        turnos.flag(*checks[i], name.constData(), field.constData())->OnClick = [this, i](QObject*) {
+            chkTurnoClick(i + 1);
+        };
     }
-    pnlLoteAbate = new QFrame(this);
-    pnlLoteAbate->setObjectName(QStringLiteral("pnlLoteAbate"));
-    auto* lote = new QHBoxLayout(pnlLoteAbate);
-    lote->setContentsMargins(0, 0, 0, 0);
-    DBCheckBoxObrigatorioLoteAbate = new widgets::DBCheckBox(pnlLoteAbate);
-    DBCheckBoxObrigatorioLoteAbate->setObjectName(QStringLiteral("DBCheckBoxObrigatorioLoteAbate"));
-    DBCheckBoxObrigatorioLoteAbate->setValues(1, 0);
-    DBCheckBoxObrigatorioLoteAbate->bind(MainTable, QStringLiteral("lote_abate_etiqueta"));
-    lote->addWidget(DBCheckBoxObrigatorioLoteAbate);
-    pnlRecepcao = new QFrame(this);
-    pnlRecepcao->setObjectName(QStringLiteral("pnlRecepcao"));
-    auto* recepcao = new QHBoxLayout(pnlRecepcao);
-    recepcao->setContentsMargins(0, 0, 0, 0);
-    DBEditRecepcaoProdiuto = new widgets::DBEdit(pnlRecepcao);
-    DBEditRecepcaoProdiuto->setObjectName(QStringLiteral("DBEditRecepcaoProdiuto"));
-    DBEditRecepcaoProdiuto->bind(MainTable, QStringLiteral("id_recepcao_produto"));
-    DBEditRecepcaoProdiuto->setMaximumWidth(80);
-    b_pesquisarecepcao = searchButton(pnlRecepcao, "b_pesquisarecepcao");
-    DBTextRecepcaoProdutos = text("DBTextRecepcaoProdutos", MainTable, "nome_fornecedor");
-    recepcao->addWidget(label("Label_Recepcao"));
-    recepcao->addWidget(DBEditRecepcaoProdiuto);
-    recepcao->addWidget(b_pesquisarecepcao);
-    recepcao->addWidget(DBTextRecepcaoProdutos);
-    dbtEncerramento = text("dbtEncerramento", Q_Status, "data_encerramento");
-    dbtFechamento = text("dbtFechamento", Q_Status, "data_fechamento");
-    dbtUserFechamento = text("dbtUserFechamento", Q_Status, "usuario_fechamento");
-    grid->addLayout(row({pnlTurno, pnlLoteAbate, pnlRecepcao}), 5, 1);
-    grid->addLayout(row({label("Label_Encerramento"), dbtEncerramento, label("Label_Fechamento"), dbtFechamento,
-                         dbtUserFechamento}),
-                    6, 1);
+    pnlTurno->setLayout(layout::flush(layout::row({turno, chkTurno1, chkTurno2, chkTurno3, chkTurno4})));
+    on.make(pnlLoteAbate, "pnlLoteAbate");
+    on.on(pnlLoteAbate).flag(DBCheckBoxObrigatorioLoteAbate, "DBCheckBoxObrigatorioLoteAbate", "lote_abate_etiqueta");
+    pnlLoteAbate->setLayout(layout::flush(layout::row({DBCheckBoxObrigatorioLoteAbate})));
+    on.make(pnlRecepcao, "pnlRecepcao");
+    const layout::Controls recepcao = on.on(pnlRecepcao);
+    recepcao.bound(DBEditRecepcaoProdiuto, "DBEditRecepcaoProdiuto", "id_recepcao_produto", layout::atMost(80));
+    recepcao.search(b_pesquisarecepcao, "b_pesquisarecepcao");
+    on.bound(DBTextRecepcaoProdutos, "DBTextRecepcaoProdutos", "nome_fornecedor");
+    pnlRecepcao->setLayout(layout::flush(layout::row(
+        {recepcao.label("Label_Recepcao"), DBEditRecepcaoProdiuto, b_pesquisarecepcao, DBTextRecepcaoProdutos})));
+    const layout::Controls status = on.reading(Q_Status);
+    status.bound(dbtEncerramento, "dbtEncerramento", "data_encerramento");
+    status.bound(dbtFechamento, "dbtFechamento", "data_fechamento");
+    status.bound(dbtUserFechamento, "dbtUserFechamento", "usuario_fechamento");
+    layout::gridRow(grid, 5, {layout::skip(), layout::row({pnlTurno, pnlLoteAbate, pnlRecepcao, layout::stretch()}, 4)});
+    layout::gridRow(grid, 6, {layout::skip(), layout::row({on.label("Label_Encerramento"), dbtEncerramento,
+                                                          on.label("Label_Fechamento"), dbtFechamento, dbtUserFechamento, layout::stretch()}, 4)});
     grid->setColumnStretch(1, 1);
     clientLayout()->addWidget(Panel1);
 
@@ -281,134 +215,105 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
 {
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto tab = [this](const char* name) {
-        auto* w = new QWidget;
-        w->setObjectName(QString::fromLatin1(name));
-        new QVBoxLayout(w);
-        PageControl1->addTab(w, QString());
-        return w;
-    };
-    auto bar = [](QWidget* t) {
-        auto* h = new QHBoxLayout;
-        h->setSpacing(2);
-        static_cast<QVBoxLayout*>(t->layout())->addLayout(h);
-        return h;
-    };
+    layout::Controls(this).make(PageControl1, "PageControl1");
+    using layout::Controls;
+    using layout::stretch;
+    using layout::stretching;
 
-    TabEscalaAbate = tab("TabEscalaAbate");
-    cxGridEscalaAbate = listGrid(TabEscalaAbate, "cxGridEscalaAbate", Q_EscalaAbate);
-    for (const char* f : {"sequencia", "numero_lote", "curral", "ordem_compra", "pecuarista", "observacao", "especie",
-                          "quantidade", "rastreado", "destino", "previsao_inicio"})
-        cxGridEscalaAbate->addColumn(QString::fromLatin1(f));
-    TabEscalaAbate->layout()->addWidget(cxGridEscalaAbate);
+    const Controls escala(Controls::page(PageControl1, TabEscalaAbate, "TabEscalaAbate"));
+    listGrid(escala, cxGridEscalaAbate, "cxGridEscalaAbate", Q_EscalaAbate);
+    addColumns(cxGridEscalaAbate, {"sequencia", "numero_lote", "curral", "ordem_compra", "pecuarista", "observacao",
+                                   "especie", "quantidade", "rastreado", "destino", "previsao_inicio"});
+    TabEscalaAbate->setLayout(layout::column({cxGridEscalaAbate}));
 
-    TabMateriaPrima = tab("TabMateriaPrima");
-    {
-        QHBoxLayout* b = bar(TabMateriaPrima);
-        b_addMateria = tabButton(TabMateriaPrima, b, "b_addMateria", Glyph::New);
-        b_modificaMateria = tabButton(TabMateriaPrima, b, "b_modificaMateria", Glyph::Edit);
-        b_excluiMateria = tabButton(TabMateriaPrima, b, "b_excluiMateria", Glyph::Delete);
-        pnlAtualizaMateriaPrima = new QFrame(TabMateriaPrima);
-        pnlAtualizaMateriaPrima->setObjectName(QStringLiteral("pnlAtualizaMateriaPrima"));
-        auto* p = new QHBoxLayout(pnlAtualizaMateriaPrima);
-        p->setContentsMargins(0, 0, 0, 0);
-        B_AtualizaMateriaPrima = tabButton(pnlAtualizaMateriaPrima, p, "B_AtualizaMateriaPrima", Glyph::Ok, 170);
-        b->addWidget(pnlAtualizaMateriaPrima);
-        b->addStretch(1);
-        cxGrid2DBTableView1 = listGrid(TabMateriaPrima, "cxGrid2DBTableView1", qMateriaPrima);
-        for (const char* f : {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
-                              "codigo_unidade_medida", "descricao_lote", "data_abate", "sif"})
-            cxGrid2DBTableView1->addColumn(QString::fromLatin1(f));
-        TabMateriaPrima->layout()->addWidget(cxGrid2DBTableView1);
-        grpMateriaPrimaManual = new QGroupBox(TabMateriaPrima);
-        grpMateriaPrimaManual->setObjectName(QStringLiteral("grpMateriaPrimaManual"));
-        auto* m = new QHBoxLayout(grpMateriaPrimaManual);
-        btnAdicionaMateriaPrimaManual = tabButton(grpMateriaPrimaManual, m, "btnAdicionaMateriaPrimaManual", Glyph::New);
-        btnExcluiMateriaPrimaManual = tabButton(grpMateriaPrimaManual, m, "btnExcluiMateriaPrimaManual", Glyph::Delete);
-        m->addStretch(1);
-        TabMateriaPrima->layout()->addWidget(grpMateriaPrimaManual);
-    }
+    const Controls materia(Controls::page(PageControl1, TabMateriaPrima, "TabMateriaPrima"));
+    materia.button(b_addMateria, "b_addMateria", Glyph::New, kTabButton);
+    materia.button(b_modificaMateria, "b_modificaMateria", Glyph::Edit, kTabButton);
+    materia.button(b_excluiMateria, "b_excluiMateria", Glyph::Delete, kTabButton);
+    materia.make(pnlAtualizaMateriaPrima, "pnlAtualizaMateriaPrima");
+    materia.on(pnlAtualizaMateriaPrima)
+        .button(B_AtualizaMateriaPrima, "B_AtualizaMateriaPrima", Glyph::Ok, {170, kTabButton.height()});
+    pnlAtualizaMateriaPrima->setLayout(layout::flush(layout::row({B_AtualizaMateriaPrima})));
+    listGrid(materia, cxGrid2DBTableView1, "cxGrid2DBTableView1", qMateriaPrima);
+    addColumns(cxGrid2DBTableView1, {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
+                                     "codigo_unidade_medida", "descricao_lote", "data_abate", "sif"});
+    materia.make(grpMateriaPrimaManual, "grpMateriaPrimaManual");
+    const Controls manual = materia.on(grpMateriaPrimaManual);
+    manual.button(btnAdicionaMateriaPrimaManual, "btnAdicionaMateriaPrimaManual", Glyph::New, kTabButton);
+    manual.button(btnExcluiMateriaPrimaManual, "btnExcluiMateriaPrimaManual", Glyph::Delete, kTabButton);
+    grpMateriaPrimaManual->setLayout(layout::row({btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual, stretch()}));
+    TabMateriaPrima->setLayout(layout::column(
+        {layout::row({b_addMateria, b_modificaMateria, b_excluiMateria, pnlAtualizaMateriaPrima, stretch()}, 2),
+         cxGrid2DBTableView1, grpMateriaPrimaManual}));
 
-    TabSobras = tab("TabSobras");
-    {
-        QHBoxLayout* b = bar(TabSobras);
-        btnAdicionaSobra = tabButton(TabSobras, b, "btnAdicionaSobra", Glyph::New);
-        btnAlteraSobra = tabButton(TabSobras, b, "btnAlteraSobra", Glyph::Edit);
-        btnExcluiSobra = tabButton(TabSobras, b, "btnExcluiSobra", Glyph::Delete);
-        b->addStretch(1);
-        grdSobras = listGrid(TabSobras, "grdSobras", qMateriaPrima);
-        for (const char* f : {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
-                              "codigo_unidade_medida", "descricao_lote", "data_abate", "sif"})
-            grdSobras->addColumn(QString::fromLatin1(f));
-        TabSobras->layout()->addWidget(grdSobras);
-    }
+    const Controls sobras(Controls::page(PageControl1, TabSobras, "TabSobras"));
+    sobras.button(btnAdicionaSobra, "btnAdicionaSobra", Glyph::New, kTabButton);
+    sobras.button(btnAlteraSobra, "btnAlteraSobra", Glyph::Edit, kTabButton);
+    sobras.button(btnExcluiSobra, "btnExcluiSobra", Glyph::Delete, kTabButton);
+    listGrid(sobras, grdSobras, "grdSobras", qMateriaPrima);
+    addColumns(grdSobras, {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
+                           "codigo_unidade_medida", "descricao_lote", "data_abate", "sif"});
+    TabSobras->setLayout(layout::column(
+        {layout::row({btnAdicionaSobra, btnAlteraSobra, btnExcluiSobra, stretch()}, 2), grdSobras}));
 
-    TabItens = tab("TabItens");
+    Controls::page(PageControl1, TabItens, "TabItens");
     buildItens();
 
-    auto insumos = [&](QWidget* t, const char* gridName, TSpeedButton*& add, const char* addName, TSpeedButton*& upd,
-                       const char* updName, TSpeedButton*& del, const char* delName, QFrame*& panel, const char* panelName) {
-        QHBoxLayout* b = bar(t);
-        add = tabButton(t, b, addName, Glyph::New);
-        upd = tabButton(t, b, updName, Glyph::Ok);
-        del = tabButton(t, b, delName, Glyph::Delete);
-        panel = new QFrame(t);
-        panel->setObjectName(QString::fromLatin1(panelName));
-        b->addWidget(panel);
-        b->addStretch(1);
-        widgets::DBGrid* g = listGrid(t, gridName, Q_Insumos);
-        for (const char* f : {"codigo_material", "descricao_material", "codigo_unidade_medida", "especie", "consumo_previsto",
-                              "consumo_teorico", "consumo_real"})
-            g->addColumn(QString::fromLatin1(f));
-        t->layout()->addWidget(g);
-        return g;
+    // Both inputs tabs: add, update and delete above the list, and the closing panel.
+    struct InsumosTab {
+        QWidget*& page;
+        const char* pageName;
+        TSpeedButton*& add;
+        const char* addName;
+        TSpeedButton*& update;
+        const char* updateName;
+        TSpeedButton*& remove;
+        const char* removeName;
+        QFrame*& panel;
+        const char* panelName;
+        widgets::DBGrid*& grid;
+        const char* gridName;
     };
-    TabInsumos = tab("TabInsumos");
-    cxGridInsumos = insumos(TabInsumos, "cxGridInsumos", b_adicionarInsumo, "b_adicionarInsumo", b_AtualizaInsumos,
-                            "b_AtualizaInsumos", b_excluirInsumo, "b_excluirInsumo", pnlEncerramentoInsumos,
-                            "pnlEncerramentoInsumos");
-    TabInsumosConjunta = tab("TabInsumosConjunta");
-    grdOutrosInsumosProdConjunto =
-        insumos(TabInsumosConjunta, "grdOutrosInsumosProdConjunto", btnAddInsumosProdConjunta, "btnAddInsumosProdConjunta",
-                btnAtualizarInsumosProdConjunta, "btnAtualizarInsumosProdConjunta", btnExcluirInsumosProdConjunta,
-                "btnExcluirInsumosProdConjunta", pnlEncerramentoInsumosConjunta, "pnlEncerramentoInsumosConjunta");
-
-    TabFechamento = tab("TabFechamento");
-    {
-        QHBoxLayout* b = bar(TabFechamento);
-        b_EncerrarFechamento = tabButton(TabFechamento, b, "b_EncerrarFechamento", Glyph::Cancel, 140);
-        b->addStretch(1);
-        cxGridFechamento = listGrid(TabFechamento, "cxGridDBTableView1", Q_Fechamento);
-        for (const char* f : {"data_encerramento", "usuario_encerramento", "data_fechamento", "usuario_fechamento",
-                              "descricao_tipo"})
-            cxGridFechamento->addColumn(QString::fromLatin1(f));
-        TabFechamento->layout()->addWidget(cxGridFechamento);
+    for (const InsumosTab& t :
+         {InsumosTab{TabInsumos, "TabInsumos", b_adicionarInsumo, "b_adicionarInsumo", b_AtualizaInsumos, "b_AtualizaInsumos",
+                     b_excluirInsumo, "b_excluirInsumo", pnlEncerramentoInsumos, "pnlEncerramentoInsumos", cxGridInsumos,
+                     "cxGridInsumos"},
+          InsumosTab{TabInsumosConjunta, "TabInsumosConjunta", btnAddInsumosProdConjunta, "btnAddInsumosProdConjunta",
+                     btnAtualizarInsumosProdConjunta, "btnAtualizarInsumosProdConjunta", btnExcluirInsumosProdConjunta,
+                     "btnExcluirInsumosProdConjunta", pnlEncerramentoInsumosConjunta, "pnlEncerramentoInsumosConjunta",
+                     grdOutrosInsumosProdConjunto, "grdOutrosInsumosProdConjunto"}}) {
+        const Controls on(Controls::page(PageControl1, t.page, t.pageName));
+        on.button(t.add, t.addName, Glyph::New, kTabButton);
+        on.button(t.update, t.updateName, Glyph::Ok, kTabButton);
+        on.button(t.remove, t.removeName, Glyph::Delete, kTabButton);
+        on.make(t.panel, t.panelName);
+        listGrid(on, t.grid, t.gridName, Q_Insumos);
+        addColumns(t.grid, {"codigo_material", "descricao_material", "codigo_unidade_medida", "especie", "consumo_previsto",
+                            "consumo_teorico", "consumo_real"});
+        t.page->setLayout(layout::column({layout::row({t.add, t.update, t.remove, t.panel, stretch()}, 2), t.grid}));
     }
 
-    TabBeneficiamento = tab("TabBeneficiamento");
-    {
-        QHBoxLayout* b = bar(TabBeneficiamento);
-        SpeedButton1 = tabButton(TabBeneficiamento, b, "SpeedButton1", Glyph::New);
-        SpeedButton3 = tabButton(TabBeneficiamento, b, "SpeedButton3", Glyph::Delete);
-        SpeedButton5 = tabButton(TabBeneficiamento, b, "SpeedButton5", Glyph::New);
-        SpeedButton7 = tabButton(TabBeneficiamento, b, "SpeedButton7", Glyph::Delete);
-        b->addStretch(1);
-        static_cast<QVBoxLayout*>(TabBeneficiamento->layout())->addStretch(1);
-    }
+    const Controls fechamento(Controls::page(PageControl1, TabFechamento, "TabFechamento"));
+    fechamento.button(b_EncerrarFechamento, "b_EncerrarFechamento", Glyph::Cancel, {140, kTabButton.height()});
+    listGrid(fechamento, cxGridFechamento, "cxGridDBTableView1", Q_Fechamento);
+    addColumns(cxGridFechamento,
+               {"data_encerramento", "usuario_encerramento", "data_fechamento", "usuario_fechamento", "descricao_tipo"});
+    TabFechamento->setLayout(layout::column({layout::row({b_EncerrarFechamento, stretch()}, 2), cxGridFechamento}));
 
-    TabMixCorte = tab("TabMixCorte");
-    {
-        QHBoxLayout* b = bar(TabMixCorte);
-        SpeedButton4 = tabButton(TabMixCorte, b, "SpeedButton4", Glyph::New);
-        SpeedButton6 = tabButton(TabMixCorte, b, "SpeedButton6", Glyph::Delete);
-        b->addStretch(1);
-        cxGridMixCorte = listGrid(TabMixCorte, "cxGridDBTableView3", Q_MixCorte);
-        for (const char* f : {"id_mix_corte", "descricao", "quantidade_programada"})
-            cxGridMixCorte->addColumn(QString::fromLatin1(f));
-        TabMixCorte->layout()->addWidget(cxGridMixCorte);
-    }
+    const Controls beneficiamento(Controls::page(PageControl1, TabBeneficiamento, "TabBeneficiamento"));
+    beneficiamento.button(SpeedButton1, "SpeedButton1", Glyph::New, kTabButton);
+    beneficiamento.button(SpeedButton3, "SpeedButton3", Glyph::Delete, kTabButton);
+    beneficiamento.button(SpeedButton5, "SpeedButton5", Glyph::New, kTabButton);
+    beneficiamento.button(SpeedButton7, "SpeedButton7", Glyph::Delete, kTabButton);
+    TabBeneficiamento->setLayout(layout::column(
+        {layout::row({SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton7, stretch()}, 2), stretch()}));
+
+    const Controls mix(Controls::page(PageControl1, TabMixCorte, "TabMixCorte"));
+    mix.button(SpeedButton4, "SpeedButton4", Glyph::New, kTabButton);
+    mix.button(SpeedButton6, "SpeedButton6", Glyph::Delete, kTabButton);
+    listGrid(mix, cxGridMixCorte, "cxGridDBTableView3", Q_MixCorte);
+    addColumns(cxGridMixCorte, {"id_mix_corte", "descricao", "quantidade_programada"});
+    TabMixCorte->setLayout(layout::column({layout::row({SpeedButton4, SpeedButton6, stretch()}, 2), cxGridMixCorte}));
 
     // The work of these tabs comes with later versions of the module.
     for (TSpeedButton* b : {b_addMateria, b_modificaMateria, b_excluiMateria, B_AtualizaMateriaPrima,

@@ -8,7 +8,7 @@
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "db/ValueCompare.h"
-#include "framework/Glyphs.h"
+#include "framework/FormLayout.h"
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TSpeedButton.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheTara.h"
@@ -40,28 +40,18 @@ constexpr int kChaveExclusao = 99; // key list of the items being deleted
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
 {
-    auto* bar = new QHBoxLayout;
-    bar->setSpacing(2);
-    static_cast<QVBoxLayout*>(TabItens->layout())->addLayout(bar);
-    auto button = [this, bar](const char* name, Glyph g, int width = 120) {
-        auto* b = new TSpeedButton(s(name), TabItens, QSize(width, TSpeedButton::defaultSize().height()));
-        b->setIcon(glyph(g));
-        bar->addWidget(b);
-        return b;
-    };
-    b_addItem = button("b_addItem", Glyph::New);
-    b_modificaItem = button("b_modificaItem", Glyph::Edit);
-    b_excluiItem = button("b_excluiItem", Glyph::Delete);
-    b_imprime_etiqueta = button("b_imprime_etiqueta", Glyph::Print, 240);
-    btnAlterarTara = button("btnAlterarTara", Glyph::Edit, 160);
-    bar->addStretch(1);
-    b_SelecionarTodos = button("b_SelecionarTodos", Glyph::Ok, 120);
-    b_DesmarcarTodos = button("b_DesmarcarTodos", Glyph::Cancel, 120);
-    b_InverterSelecao = button("b_InverterSelecao", Glyph::Filter, 120);
+    const layout::Controls on(TabItens);
+    const int height = TSpeedButton::defaultSize().height();
+    on.button(b_addItem, "b_addItem", Glyph::New, {120, height});
+    on.button(b_modificaItem, "b_modificaItem", Glyph::Edit, {120, height});
+    on.button(b_excluiItem, "b_excluiItem", Glyph::Delete, {120, height});
+    on.button(b_imprime_etiqueta, "b_imprime_etiqueta", Glyph::Print, {240, height});
+    on.button(btnAlterarTara, "btnAlterarTara", Glyph::Edit, {160, height});
+    on.button(b_SelecionarTodos, "b_SelecionarTodos", Glyph::Ok, {120, height});
+    on.button(b_DesmarcarTodos, "b_DesmarcarTodos", Glyph::Cancel, {120, height});
+    on.button(b_InverterSelecao, "b_InverterSelecao", Glyph::Filter, {120, height});
 
-    auto* g = new widgets::DBGrid(TabItens);
-    cxGrid1DBBandedTableView1 = g;
-    g->setObjectName(s("cxGrid1DBBandedTableView1"));
+    widgets::DBGrid* g = on.make(cxGrid1DBBandedTableView1, "cxGrid1DBBandedTableView1");
     const int produto = g->addBand(tr("Produto"));
     const int ordemVenda = g->addBand(QString());
     const int quantidade = g->addBand(QString());
@@ -107,7 +97,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
         if (b_modificaItem->isEnabled())
             b_modificaItem->click();
     };
-    TabItens->layout()->addWidget(g);
+    TabItens->setLayout(layout::column({layout::row({b_addItem, b_modificaItem, b_excluiItem, b_imprime_etiqueta,
+                                                     btnAlterarTara, layout::stretch(), b_SelecionarTodos,
+                                                     b_DesmarcarTodos, b_InverterSelecao},
+                                                    2),
+                                        g}));
 
     // Grid pop-up: add, modify and delete through the buttons, when they are enabled; Enter
     // stays the grid's (next column, or confirming a cell), so modify is Alt+Enter here.
@@ -116,12 +110,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
     PopupMenu5->setObjectName(s("PopupMenu5"));
     PopupMenu5->addActions({Adiciona1, Modifica1, Exclui1});
     PopupMenu5->addSeparator();
-    Imprimir1 = PopupMenu5->addAction(QString());
-    Imprimir1->setObjectName(s("Imprimir1"));
-    Imprimir1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    ConsultaItens1 = PopupMenu5->addAction(QString()); // no action of its own
-    ConsultaItens1->setObjectName(s("ConsultaItens1"));
-    ConsultaItens1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    layout::menuItem(PopupMenu5, Imprimir1, "Imprimir1", QKeySequence(Qt::CTRL | Qt::Key_I));
+    layout::menuItem(PopupMenu5, ConsultaItens1, "ConsultaItens1", QKeySequence(Qt::CTRL | Qt::Key_O)); // no action of its own
     usePopupMenu(g, PopupMenu5);
     connect(Imprimir1, &QAction::triggered, this, [this] {
         if (b_imprime_etiqueta->isEnabled())

@@ -6,6 +6,7 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 #include "db/Transaction.h"
+#include "framework/FormLayout.h"
 #include "framework/FormParts.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
@@ -80,33 +81,21 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
 
     buildToolBar();
 
-    auto* linha = new QHBoxLayout;
-    Label_Linha = new QLabel(this);
-    Label_Linha->setObjectName(QStringLiteral("Label_Linha"));
-    DBLookupComboBox1 = new widgets::DBLookupComboBox(this);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setMinimumWidth(360);
+    const layout::Controls on(this);
+    on.label(Label_Linha, "Label_Linha");
+    on.make(DBLookupComboBox1, "DBLookupComboBox1", layout::atLeast(360));
     DBLookupComboBox1->setListSource(Q_Empresa, QStringLiteral("id_linha_producao"), QStringLiteral("descricao"));
     DBLookupComboBox1->OnCloseUp = [this](QObject*) { selecionaLinha(DBLookupComboBox1->keyValue().toLongLong()); };
     Label_Linha->setBuddy(DBLookupComboBox1);
-    linha->addWidget(Label_Linha);
-    linha->addWidget(DBLookupComboBox1);
-    linha->addStretch(1);
-    clientLayout()->addLayout(linha);
+    clientLayout()->addLayout(layout::row({Label_Linha, DBLookupComboBox1, layout::stretch()}));
 
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    clientLayout()->addWidget(PageControl1, 1);
+    clientLayout()->addWidget(on.make(PageControl1, "PageControl1"), 1);
     buildGenerica();
     buildProgramada();
     buildIndustrializados();
-    TabProducaoEncomenda = new QWidget;
-    TabProducaoEncomenda->setObjectName(QStringLiteral("TabProducaoEncomenda"));
-    auto* encomenda = new QVBoxLayout(TabProducaoEncomenda);
-    auto* aviso = new QLabel(TabProducaoEncomenda);
-    aviso->setObjectName(QStringLiteral("Label_Encomenda"));
-    encomenda->addWidget(aviso, 1, Qt::AlignCenter);
-    PageControl1->addTab(TabProducaoEncomenda, QString());
+    layout::Controls::page(PageControl1, TabProducaoEncomenda, "TabProducaoEncomenda");
+    QLabel* aviso = layout::Controls(TabProducaoEncomenda).label("Label_Encomenda");
+    TabProducaoEncomenda->setLayout(layout::column({layout::aligned(layout::stretching(aviso), Qt::AlignCenter)}));
     // Switching between the generic view and a dated view reloads the listing
     // for that view.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
@@ -144,22 +133,17 @@ TF_ProgramacaoOrdemProducao::~TF_ProgramacaoOrdemProducao()
 
 void TF_ProgramacaoOrdemProducao::buildToolBar()
 {
-    auto button = [this](const char* name, Glyph g, int width = TSpeedButton::defaultSize().width()) {
-        auto* b = new TSpeedButton(QString::fromLatin1(name), this, QSize(width, TSpeedButton::defaultSize().height()));
-        b->setIcon(glyph(g));
-        toolBar()->insertButton(Template_Separator3, b);
-        return b;
-    };
-    b_copiar = button("b_copiar", Glyph::Save);
-    btnOPMae = button("btnOPMae", Glyph::New, 92);
-    B_Encerrar = button("B_Encerrar", Glyph::Cancel);
-    B_Insumos = button("B_Insumos", Glyph::Edit);
-    b_fechar = button("b_fechar", Glyph::Key);
-    SpeedButton1 = button("SpeedButton1", Glyph::Filter, 128);
-    SpeedButton1->setEnabled(false);
-    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 156);
-    btnLiberarOP->hide();
-    connect(btnOPMae, &QToolButton::clicked, this, [this] { guarded([this] { btnOPMaeClick(); }); });
+    // The screen's own buttons go before the last separator.
+    const int width = TSpeedButton::defaultSize().width();
+    ToolBarPanel* bar = toolBar();
+    bar->button(b_copiar, "b_copiar", Glyph::Save, width, Template_Separator3);
+    bar->button(btnOPMae, "btnOPMae", Glyph::New, 92, Template_Separator3);
+    bar->button(B_Encerrar, "B_Encerrar", Glyph::Cancel, width, Template_Separator3);
+    bar->button(B_Insumos, "B_Insumos", Glyph::Edit, width, Template_Separator3);
+    bar->button(b_fechar, "b_fechar", Glyph::Key, width, Template_Separator3);
+    bar->button(SpeedButton1, "SpeedButton1", Glyph::Filter, 128, Template_Separator3)->setEnabled(false);
+    bar->button(btnLiberarOP, "btnLiberarOP", Glyph::Ok, 156, Template_Separator3)->hide();
+    layout::onClick(this, btnOPMae, &TF_ProgramacaoOrdemProducao::btnOPMaeClick);
     // Operations that later work brings: the buttons are in place already.
     for (TSpeedButton* b : {b_copiar, B_Encerrar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
@@ -167,27 +151,15 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
 
 void TF_ProgramacaoOrdemProducao::buildGenerica()
 {
-    TabGenerica = new QWidget;
-    TabGenerica->setObjectName(QStringLiteral("TabGenerica"));
-    auto* column = new QVBoxLayout(TabGenerica);
-    auto* radios = new QHBoxLayout;
-    RadioButton1 = new QRadioButton(TabGenerica);
-    RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-    RadioButton1->setChecked(true);
-    RadioButton2 = new QRadioButton(TabGenerica);
-    RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-    RadioButton3 = new QRadioButton(TabGenerica);
-    RadioButton3->setObjectName(QStringLiteral("RadioButton3"));
-    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3}) {
-        radios->addWidget(r);
-        connect(r, &QRadioButton::clicked, this, [this] { guarded([this] { B_LocalizaClick(); }); });
-    }
-    radios->addStretch(1);
-    column->addLayout(radios);
+    layout::Controls::page(PageControl1, TabGenerica, "TabGenerica");
+    const layout::Controls on(TabGenerica);
+    on.make(RadioButton1, "RadioButton1")->setChecked(true);
+    on.make(RadioButton2, "RadioButton2");
+    on.make(RadioButton3, "RadioButton3");
+    for (QRadioButton* r : {RadioButton1, RadioButton2, RadioButton3})
+        layout::onClick(this, r, &TF_ProgramacaoOrdemProducao::B_LocalizaClick);
 
-    cxGrid1DBTableView1 = new widgets::DBGrid(TabGenerica);
-    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    auto* g = cxGrid1DBTableView1;
+    widgets::DBGrid* g = on.make(cxGrid1DBTableView1, "cxGrid1DBTableView1");
     g->addColumn(QStringLiteral("id_tabela_pcp"), QString(), 60);
     g->addColumn(QStringLiteral("data_abertura"), QString(), 130);
     g->addColumn(QStringLiteral("descricao"), QString(), 300);
@@ -208,29 +180,17 @@ void TF_ProgramacaoOrdemProducao::buildGenerica()
         if (B_Altera->isEnabled())
             B_Altera->click();
     };
-    column->addWidget(g, 1);
-    PageControl1->addTab(TabGenerica, QString());
+    TabGenerica->setLayout(layout::column(
+        {layout::row({RadioButton1, RadioButton2, RadioButton3, layout::stretch()}), layout::stretching(g)}));
 }
 
 void TF_ProgramacaoOrdemProducao::buildProgramada()
 {
-    TabProgramada = new QWidget;
-    TabProgramada->setObjectName(QStringLiteral("TabProgramada"));
-    auto* column = new QVBoxLayout(TabProgramada);
-    auto* top = new QHBoxLayout;
-    auto* label = new QLabel(TabProgramada);
-    label->setObjectName(QStringLiteral("Label_DataBase"));
-    cxDatePeriodo = new widgets::DateEdit(TabProgramada);
-    cxDatePeriodo->setObjectName(QStringLiteral("cxDatePeriodo"));
-    cxDatePeriodo->setMaximumWidth(130);
-    label->setBuddy(cxDatePeriodo);
-    top->addWidget(label);
-    top->addWidget(cxDatePeriodo);
-    top->addStretch(1);
-    column->addLayout(top);
-
-    DBPlanner2 = new widgets::WeekPlanner(TabProgramada);
-    DBPlanner2->setObjectName(QStringLiteral("DBPlanner2"));
+    layout::Controls::page(PageControl1, TabProgramada, "TabProgramada");
+    const layout::Controls on(TabProgramada);
+    QLabel* label = on.label("Label_DataBase");
+    label->setBuddy(on.make(cxDatePeriodo, "cxDatePeriodo", layout::atMost(130)));
+    on.make(DBPlanner2, "DBPlanner2");
     DBPlanner2->setWeeks(12);
     DBPlanner2->setPositions(100);
     DBPlanner2->setDateFormat(QStringLiteral("dd/MM/yyyy"));
@@ -244,8 +204,8 @@ void TF_ProgramacaoOrdemProducao::buildProgramada()
             B_Altera->click();
     };
     DBPlanner2->setDataSet(MainTable);
-    column->addWidget(DBPlanner2, 1);
-    PageControl1->addTab(TabProgramada, QString());
+    TabProgramada->setLayout(
+        layout::column({layout::row({label, cxDatePeriodo, layout::stretch()}), layout::stretching(DBPlanner2)}));
 }
 
 // ---- show and refresh ------------------------------------------------------------------------

@@ -5,8 +5,7 @@
 
 #include "db/DataSet.h"
 #include "db/Database.h"
-#include "framework/TSpeedButton.h"
-#include "framework/Glyphs.h"
+#include "framework/FormLayout.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "schema/ProgramacaoTravada.h"
 #include "session/DataModuleLibrary.h"
@@ -26,28 +25,14 @@ const QStringList kCaixasEditaveis{QStringLiteral("ativa_entrada"), QStringLiter
 
 void TF_ProgramacaoOrdemProducao::buildIndustrializados()
 {
-    TabIndustrializados = new QWidget;
-    TabIndustrializados->setObjectName(QStringLiteral("TabIndustrializados"));
-    auto* column = new QVBoxLayout(TabIndustrializados);
-    auto* top = new QHBoxLayout;
-    auto* label = new QLabel(TabIndustrializados);
-    label->setObjectName(QStringLiteral("Label_Periodo"));
-    edtDataInicio = new widgets::DateEdit(TabIndustrializados);
-    edtDataInicio->setObjectName(QStringLiteral("edtDataInicio"));
-    edtDataFinal = new widgets::DateEdit(TabIndustrializados);
-    edtDataFinal->setObjectName(QStringLiteral("edtDataFinal"));
-    for (widgets::DateEdit* e : {edtDataInicio, edtDataFinal})
-        e->setMaximumWidth(130);
+    layout::Controls::page(PageControl1, TabIndustrializados, "TabIndustrializados");
+    const layout::Controls on(TabIndustrializados);
+    QLabel* label = on.label("Label_Periodo");
+    on.make(edtDataInicio, "edtDataInicio", layout::atMost(130));
+    on.make(edtDataFinal, "edtDataFinal", layout::atMost(130));
     label->setBuddy(edtDataInicio);
-    top->addWidget(label);
-    top->addWidget(edtDataInicio);
-    top->addWidget(edtDataFinal);
-    top->addStretch(1);
-    column->addLayout(top);
 
-    cxGrid2DBBandedTableView1 = new widgets::DBGrid(TabIndustrializados);
-    cxGrid2DBBandedTableView1->setObjectName(QStringLiteral("cxGrid2DBBandedTableView1"));
-    widgets::DBGrid* g = cxGrid2DBBandedTableView1;
+    widgets::DBGrid* g = on.make(cxGrid2DBBandedTableView1, "cxGrid2DBBandedTableView1");
     const int semBanda = g->addBand(QString());
     const int ativacao = g->addBand(QString());
     const int situacao = g->addBand(QString());
@@ -109,20 +94,16 @@ void TF_ProgramacaoOrdemProducao::buildIndustrializados()
             B_Altera->click();
     };
     g->setDataSet(MainTable);
-    column->addWidget(g, 1);
 
-    auto* bottom = new QHBoxLayout;
-    b_SelecionarTodos = new TSpeedButton(QStringLiteral("b_SelecionarTodos"), TabIndustrializados, QSize(32, 28));
-    b_SelecionarTodos->setIcon(glyph(Glyph::SelectAll));
-    b_DesmarcarTodos = new TSpeedButton(QStringLiteral("b_DesmarcarTodos"), TabIndustrializados, QSize(32, 28));
-    b_DesmarcarTodos->setIcon(glyph(Glyph::Cancel));
+    on.button(b_SelecionarTodos, "b_SelecionarTodos", Glyph::SelectAll, QSize(32, 28));
+    on.button(b_DesmarcarTodos, "b_DesmarcarTodos", Glyph::Cancel, QSize(32, 28));
     connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { guarded([this] { SelecionarOP(1); }); });
     connect(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { guarded([this] { SelecionarOP(0); }); });
-    bottom->addWidget(b_SelecionarTodos);
-    bottom->addWidget(b_DesmarcarTodos);
-    bottom->addStretch(1);
-    column->addLayout(bottom);
-    PageControl1->addTab(TabIndustrializados, QString());
+    TabIndustrializados->setLayout(layout::column({
+        layout::row({label, edtDataInicio, edtDataFinal, layout::stretch()}),
+        layout::stretching(g),
+        layout::row({b_SelecionarTodos, b_DesmarcarTodos, layout::stretch()}),
+    }));
 }
 
 void TF_ProgramacaoOrdemProducao::AjustaQntdTurnos()

@@ -1,6 +1,7 @@
 #include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
 
 #include "db/DataSet.h"
+#include "framework/FormLayout.h"
 #include "widgets/DBDateEdit.h"
 #include "widgets/DBEdit.h"
 
@@ -9,26 +10,21 @@
 TF_ProgramacaoOrdemProducaoRegistro::TF_ProgramacaoOrdemProducaoRegistro(db::DataSet* table, QWidget* parent)
     : TF_DetailGrid5(parent)
 {
-    auto* form = new QFormLayout;
-    form->setHorizontalSpacing(12);
-    clientLayout()->addLayout(form);
     setObjectName(QStringLiteral("F_ProgramacaoOrdemProducaoDetalheMae"));
     setWindowTitle(tr("OP Mãe"));
-    FirstTabField = addEdit(form, table, QStringLiteral("descricao"), tr("Descrição"));
-    auto* data = new widgets::DBDateEdit(this);
-    data->setObjectName(QStringLiteral("DBDateEdit_DataProgramacao"));
-    data->bind(table, QStringLiteral("data_programacao"));
+    const layout::Controls on(this, table);
+    widgets::DBEdit* descricao = nullptr;
+    widgets::DBDateEdit* data = nullptr;
+    widgets::DBEdit* familia = nullptr;
+    on.bound(descricao, "DBEdit_descricao", "descricao");
+    on.bound(data, "DBDateEdit_DataProgramacao", "data_programacao");
+    on.bound(familia, "DBEdit_id_familia", "id_familia");
+    auto* form = new QFormLayout;
+    form->setHorizontalSpacing(12);
+    form->addRow(tr("Descrição"), descricao);
     form->addRow(tr("Data Programação"), data);
-    addEdit(form, table, QStringLiteral("id_familia"), tr("Família"));
+    form->addRow(tr("Família"), familia);
+    clientLayout()->addLayout(form);
+    FirstTabField = descricao;
     resize(520, 200);
-}
-
-QWidget* TF_ProgramacaoOrdemProducaoRegistro::addEdit(QFormLayout* form, db::DataSet* table, const QString& field,
-                                                      const QString& caption)
-{
-    auto* edit = new widgets::DBEdit(this);
-    edit->setObjectName(QStringLiteral("DBEdit_") + field);
-    edit->bind(table, field);
-    form->addRow(caption, edit);
-    return edit;
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "framework/TF_DetailGrid5.h"
 
-class QFormLayout;
-
 // Interim record form of a mother order: a few bound controls over the
 // opener's query, enough to create, change and delete mother orders from the
 // scheduling screen until their own form replaces it.
@@ -12,7 +10,4 @@ public:
     explicit TF_ProgramacaoOrdemProducaoRegistro(db::DataSet* table, QWidget* parent = nullptr);
 
     QString vTipo; // view ("G"/"P") the mother order was opened from
-
-private:
-    QWidget* addEdit(QFormLayout* form, db::DataSet* table, const QString& field, const QString& caption);
 };

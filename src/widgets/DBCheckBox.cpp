@@ -1,6 +1,5 @@
 #include "widgets/DBCheckBox.h"
 
-#include "core/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QFocusEvent>
@@ -30,14 +29,9 @@ void DBCheckBox::showField()
 void DBCheckBox::nextCheckState()
 {
     // Only a user's click gets here: write first, then show what the field holds.
-    if (!link_.canModify() || !link_.hasRecord())
+    if (!link_.takesInput())
         return;
-    const bool wantChecked = !isChecked();
-    bool ok = false;
-    ExceptionHandler::guard(this, [&] {
-        link_.write(wantChecked ? checked_ : unchecked_);
-        ok = true;
-    });
+    const bool ok = link_.writeNow(this, isChecked() ? unchecked_ : checked_);
     showField();
     if (ok)
         fire(this, OnClick);

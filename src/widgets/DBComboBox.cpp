@@ -1,6 +1,5 @@
 #include "widgets/DBComboBox.h"
 
-#include "core/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QFocusEvent>
@@ -37,15 +36,11 @@ void DBComboBox::chosen(int index)
 {
     if (loading_)
         return;
-    if (!link_.canModify() || !link_.hasRecord()) {
+    if (!link_.takesInput()) {
         showField();
         return;
     }
-    bool ok = false;
-    ExceptionHandler::guard(this, [&] {
-        link_.write(index >= 0 ? QVariant(itemText(index)) : QVariant());
-        ok = true;
-    });
+    const bool ok = link_.writeNow(this, index >= 0 ? QVariant(itemText(index)) : QVariant());
     showField();
     if (ok)
         fire(this, OnChange);
@@ -55,7 +50,7 @@ void DBComboBox::focusOutEvent(QFocusEvent* e)
 {
     QComboBox::focusOutEvent(e);
     auto writeTyped = [this] {
-        if (!isEditable() || !link_.canModify() || !link_.hasRecord())
+        if (!isEditable() || !link_.takesInput())
             return;
         const QString typed = currentText();
         if (typed == editText(link_.value()))

@@ -20,7 +20,7 @@ void DBDateEdit::showField()
 
 void DBDateEdit::userEdited()
 {
-    if (!link_.canModify() || !link_.hasRecord()) {
+    if (!link_.takesInput()) {
         showField();
         return;
     }
@@ -34,7 +34,7 @@ void DBDateEdit::userEdited()
 void DBDateEdit::userChanged()
 {
     // Typed (checked in updateRecord) or picked: write it now.
-    if (link_.canModify() && link_.hasRecord()) {
+    if (link_.takesInput()) {
         try {
             link_.write(isNull() ? QVariant() : QVariant(dateTime()));
         } catch (...) {

@@ -17,11 +17,9 @@ DBEdit::DBEdit(QWidget* parent) : QLineEdit(parent), link_(this, [this] { showFi
 void DBEdit::showField()
 {
     // Keep what the user is typing while the same record stays current.
-    if (link_.startingEdit())
+    if (link_.keepsTyping())
         return;
-    if (modified_ && link_.hasRecord() && link_.dataSet()->bookmark() == editedRow_ && link_.dataSet()->isEditing())
-        return;
-    modified_ = false;
+    link_.endTyping();
     const QVariant v = link_.value();
     const db::Field* f = link_.field();
     if (f && f->isNumeric())
@@ -31,50 +29,35 @@ void DBEdit::showField()
 
 void DBEdit::userEdited()
 {
-    if (!link_.canModify() || !link_.hasRecord()) {
+    if (!link_.takesInput() || !link_.beginTyping(this)) {
         showField();
         return;
-    }
-    if (!modified_) {
-        if (!link_.beginEdit(this)) {
-            showField();
-            return;
-        }
-        modified_ = true;
-        editedRow_ = link_.dataSet()->bookmark();
     }
     fire(this, OnChange);
 }
 
 void DBEdit::updateRecord()
 {
-    if (!modified_)
+    if (!link_.typing())
         return;
     const db::Field* f = link_.field();
     if (!f) {
-        modified_ = false;
+        link_.endTyping();
         return;
     }
-    const QVariant v = parseText(text(), f->type);
-    modified_ = false;
-    try {
-        link_.write(v);
-    } catch (...) {
-        modified_ = true;
-        throw;
-    }
+    link_.writeTyping(parseText(text(), f->type));
 }
 
 void DBEdit::reset()
 {
-    modified_ = false;
+    link_.endTyping();
     showField();
 }
 
 void DBEdit::focusInEvent(QFocusEvent* e)
 {
     QLineEdit::focusInEvent(e);
-    if (!modified_) {
+    if (!link_.typing()) {
         setText(editText(link_.value()));
         if (e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason)
             selectAll();
@@ -84,14 +67,14 @@ void DBEdit::focusInEvent(QFocusEvent* e)
 void DBEdit::focusOutEvent(QFocusEvent* e)
 {
     QLineEdit::focusOutEvent(e);
-    if (leaveControl(this, e->reason(), [this] { updateRecord(); }, OnExit) && !modified_)
+    if (leaveControl(this, e->reason(), [this] { updateRecord(); }, OnExit) && !link_.typing())
         setText(db::formatValue(link_.value(), link_.displayFormat()));
 }
 
 void DBEdit::keyPressEvent(QKeyEvent* e)
 {
     // Esc gives back the field's value when there is typed text; otherwise the form gets it.
-    if (e->key() == Qt::Key_Escape && modified_) {
+    if (e->key() == Qt::Key_Escape && link_.typing()) {
         reset();
         setText(editText(link_.value()));
         return;

@@ -22,7 +22,7 @@ public:
     db::DataSet* dataSet() const { return link_.dataSet(); }
     QString fieldName() const { return link_.fieldName(); }
 
-    bool modified() const { return modified_; }  // typed text not yet in the field
+    bool modified() const { return link_.typing(); } // typed text not yet in the field
     void updateRecord();                         // writes the typed text now; throws when invalid
     void reset();                                // forgets the typed text, shows the field again
 
@@ -39,8 +39,6 @@ private:
     void userEdited();
 
     FieldLink link_;
-    bool modified_ = false;
-    qint64 editedRow_ = 0;
 };
 
 } // namespace widgets

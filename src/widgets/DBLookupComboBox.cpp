@@ -88,7 +88,7 @@ void DBLookupComboBox::chosen(int index)
     bool ok = false;
     ExceptionHandler::guard(this, [&] {
         if (!link_.fieldName().isEmpty()) {
-            if (!link_.canModify() || !link_.hasRecord())
+            if (!link_.takesInput())
                 return;
             link_.write(key);
         } else {
@@ -106,9 +106,9 @@ void DBLookupComboBox::chosen(int index)
 void DBLookupComboBox::keyPressEvent(QKeyEvent* e)
 {
     // Delete clears the choice of a field that may be empty.
-    if (e->key() == Qt::Key_Delete && !link_.fieldName().isEmpty() && link_.canModify() && link_.hasRecord()
+    if (e->key() == Qt::Key_Delete && !link_.fieldName().isEmpty() && link_.takesInput()
         && !link_.field()->required) {
-        ExceptionHandler::guard(this, [&] { link_.write(QVariant()); });
+        link_.writeNow(this, QVariant());
         showField();
         return;
     }

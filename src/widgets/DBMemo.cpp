@@ -14,11 +14,9 @@ DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this, [this] { s
 
 void DBMemo::showField()
 {
-    if (link_.startingEdit())
+    if (link_.keepsTyping())
         return;
-    if (modified_ && link_.hasRecord() && link_.dataSet()->bookmark() == editedRow_ && link_.dataSet()->isEditing())
-        return;
-    modified_ = false;
+    link_.endTyping();
     const QString text = link_.value().toString();
     if (text == toPlainText())
         return;
@@ -31,33 +29,19 @@ void DBMemo::userEdited()
 {
     if (loading_)
         return;
-    if (!link_.canModify() || !link_.hasRecord() || isReadOnly()) {
+    if (!link_.takesInput() || isReadOnly() || !link_.beginTyping(this)) {
         showField();
         return;
-    }
-    if (!modified_) {
-        if (!link_.beginEdit(this)) {
-            showField();
-            return;
-        }
-        modified_ = true;
-        editedRow_ = link_.dataSet()->bookmark();
     }
     fire(this, OnChange);
 }
 
 void DBMemo::updateRecord()
 {
-    if (!modified_)
+    if (!link_.typing())
         return;
-    modified_ = false;
     const QString text = toPlainText();
-    try {
-        link_.write(text.isEmpty() ? QVariant() : QVariant(text));
-    } catch (...) {
-        modified_ = true;
-        throw;
-    }
+    link_.writeTyping(text.isEmpty() ? QVariant() : QVariant(text));
 }
 
 void DBMemo::focusOutEvent(QFocusEvent* e)

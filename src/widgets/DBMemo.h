@@ -19,7 +19,7 @@ public:
     db::DataSet* dataSet() const { return link_.dataSet(); }
     QString fieldName() const { return link_.fieldName(); }
 
-    bool modified() const { return modified_; }
+    bool modified() const { return link_.typing(); }
     void updateRecord();
 
     ControlEvent OnChange;
@@ -33,9 +33,7 @@ private:
     void userEdited();
 
     FieldLink link_;
-    bool modified_ = false;
     bool loading_ = false;
-    qint64 editedRow_ = 0;
 };
 
 } // namespace widgets

@@ -26,7 +26,7 @@ void DBNumericEdit::showField()
 
 void DBNumericEdit::userEdited()
 {
-    if (!link_.canModify() || !link_.hasRecord()) {
+    if (!link_.takesInput()) {
         showField();
         return;
     }

@@ -1,6 +1,5 @@
 #include "widgets/DBRadioGroup.h"
 
-#include "core/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QApplication>
@@ -77,12 +76,7 @@ void DBRadioGroup::showField()
 
 void DBRadioGroup::clicked(int index)
 {
-    bool ok = false;
-    if (link_.canModify() && link_.hasRecord())
-        ExceptionHandler::guard(this, [&] {
-            link_.write(valueOf(index));
-            ok = true;
-        });
+    const bool ok = link_.takesInput() && link_.writeNow(this, valueOf(index));
     showField();
     if (ok)
         fire(this, OnClick);

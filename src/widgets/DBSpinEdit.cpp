@@ -1,7 +1,6 @@
 #include "widgets/DBSpinEdit.h"
 
 #include "db/DisplayFormat.h"
-#include "core/ExceptionHandler.h"
 #include "widgets/FieldText.h"
 
 #include <QFocusEvent>
@@ -59,16 +58,12 @@ void DBSpinEdit::userChanged(double value)
 {
     if (loading_)
         return;
-    if (!link_.canModify() || !link_.hasRecord()) {
+    if (!link_.takesInput()) {
         showField();
         return;
     }
-    bool ok = false;
     writing_ = true; // the write notifies us back: keep the text being typed
-    ExceptionHandler::guard(this, [&] {
-        link_.write(value);
-        ok = true;
-    });
+    const bool ok = link_.writeNow(this, value);
     writing_ = false;
     if (!ok)
         showField();

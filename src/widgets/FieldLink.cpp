@@ -51,6 +51,8 @@ bool FieldLink::canModify() const
     return ds_ && ds_->active() && f && !f->readOnly && !f->calculated;
 }
 
+bool FieldLink::takesInput() const { return canModify() && hasRecord(); }
+
 QVariant FieldLink::value() const { return hasRecord() ? ds_->value(fieldName_) : QVariant(); }
 
 QString FieldLink::displayFormat() const
@@ -83,6 +85,43 @@ bool FieldLink::beginEdit(QObject* control)
     });
     startingEdit_ = false;
     return ok;
+}
+
+bool FieldLink::writeNow(QObject* control, const QVariant& value)
+{
+    bool ok = false;
+    ExceptionHandler::guard(control, [&] {
+        write(value);
+        ok = true;
+    });
+    return ok;
+}
+
+bool FieldLink::beginTyping(QObject* control)
+{
+    if (typing_)
+        return true;
+    if (!beginEdit(control))
+        return false;
+    typing_ = true;
+    typedRow_ = ds_->bookmark();
+    return true;
+}
+
+bool FieldLink::keepsTyping() const
+{
+    return startingEdit_ || (typing_ && hasRecord() && ds_->bookmark() == typedRow_ && ds_->isEditing());
+}
+
+void FieldLink::writeTyping(const QVariant& value)
+{
+    typing_ = false;
+    try {
+        write(value);
+    } catch (...) {
+        typing_ = true;
+        throw;
+    }
 }
 
 } // namespace widgets

@@ -23,7 +23,8 @@ public:
 
     const db::Field* field() const;       // null when unbound, closed or no such field
     bool hasRecord() const;               // open and positioned on a row
-    bool canModify() const;               // has a record and the field is not read-only
+    bool canModify() const;               // open and the field is not read-only
+    bool takesInput() const;              // can modify and is positioned on a row
     QVariant value() const;               // null when there is no record
     QString displayFormat() const;
 
@@ -36,6 +37,19 @@ public:
     // control does not reload the field in the middle of the user's change.
     bool beginEdit(QObject* control);
     bool startingEdit() const { return startingEdit_; }
+    // A user's change written at once (a choice, a step), through the control's
+    // exception handler; false when the data set or the field refused it.
+    bool writeNow(QObject* control, const QVariant& value);
+
+    // Controls that hold the user's typing until focus leaves. The first change on
+    // a row begins the edit (false: refused, show the field again); while the data
+    // set edits that row, a refresh keeps the typing (keepsTyping); writeTyping
+    // stores it and keeps it typed when the field refuses it.
+    bool beginTyping(QObject* control);
+    bool typing() const { return typing_; }
+    bool keepsTyping() const;
+    void writeTyping(const QVariant& value);
+    void endTyping() { typing_ = false; }
 
 private:
     void refresh();
@@ -44,6 +58,8 @@ private:
     QString fieldName_;
     std::function<void()> onDataChange_;
     bool startingEdit_ = false;
+    bool typing_ = false;
+    qint64 typedRow_ = 0;
     QList<QMetaObject::Connection> connections_;
 };
 
