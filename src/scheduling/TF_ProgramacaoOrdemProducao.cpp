@@ -11,6 +11,7 @@
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "scheduling/EncerramentoProducao.h"
 #include "scheduling/ProgramacaoSql.h"
 #include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
 #include "schema/ProgramacaoTravada.h"
@@ -48,6 +49,8 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     Q_Parametros = sessionQuery(this, "Q_Parametros", ProgramacaoSql::parametros());
     Q_Funcionario = sessionQuery(this, "Q_Funcionario", ProgramacaoSql::funcionario());
     Q_TabelaMae = sessionQuery(this, "Q_TabelaMae", ProgramacaoSql::tabelaMae());
+    Q_StatusEncerramentoParcial =
+        sessionQuery(this, "Q_StatusEncerramentoParcial", EncerramentoProducao::statusEncerramentoParcial());
     Q_TabelaMae->cachedUpdates = true;
     ProgramacaoSql::updTabelaMae(updTabelaMae);
     Q_TabelaMae->updateObject = &updTabelaMae;
@@ -159,8 +162,9 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 156);
     btnLiberarOP->hide();
     connect(btnOPMae, &QToolButton::clicked, this, [this] { guarded([this] { btnOPMaeClick(); }); });
+    connect(B_Encerrar, &QToolButton::clicked, this, [this] { guarded([this] { B_EncerrarClick(); }); });
     // Operations that later work brings: the buttons are in place already.
-    for (TSpeedButton* b : {b_copiar, B_Encerrar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
+    for (TSpeedButton* b : {b_copiar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 
