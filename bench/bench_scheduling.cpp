@@ -445,7 +445,11 @@ int main(int argc, char** argv)
     auto baseDate = [screen](QDate day) {
         return [screen, day] {
             screen->cxDatePeriodo->setDate(day);
-            screen->cxDatePeriodo->OnChange(screen->cxDatePeriodo);
+            // As a typed date does: the listing follows the new base date.
+            if (screen->cxDatePeriodo->OnChange)
+                screen->cxDatePeriodo->OnChange(screen->cxDatePeriodo);
+            else
+                screen->B_LocalizaClick();
         };
     };
     const QDate moved = today.addMonths(-2);
