@@ -522,7 +522,11 @@ int main(int argc, char** argv)
     // Ending 100 ticked programmings, one transaction each, beside the same
     // statements run by libpq alone. Between runs the programmings are active again.
     {
+        // The benchmark's user may end programmings.
         d.exec("update vardo_rh.funcionario set encerrar_ordem_producao = 1 where username = vardo.usuario()");
+        d.exec("insert into vardo_rh.funcionario (id_funcionario, nome, username, codigo_empresa, ativo, encerrar_ordem_producao)"
+               " select (select coalesce(max(id_funcionario), 0) + 1 from vardo_rh.funcionario), vardo.usuario(), vardo.usuario(), 1, 1, 1"
+               " where not exists (select 1 from vardo_rh.funcionario where username = vardo.usuario())");
         const db::Result r = d.exec("select t.id_tabela_pcp from vardo_pcp.tabela_pcp t"
                                     " join vardo_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao"
                                     " where l.tipo_processo = 'I' and l.permite_fechar_op_elaboracao = 0 and t.operacao <> 'C'"
@@ -545,8 +549,13 @@ int main(int argc, char** argv)
         for (int i = 0; i < std::max(3, repeats / 5); ++i) {
             QElapsedTimer t;
             t.start();
-            for (qlonglong id : ids)
-                screen->EncerrarReabrirOP(id, data);
+            try {
+                for (qlonglong id : ids)
+                    screen->EncerrarReabrirOP(id, data);
+            } catch (const schema::OperacaoRecusada& e) {
+                std::fprintf(stderr, "bench_scheduling: end_100: %s\n", e.what());
+                std::exit(1);
+            }
             module.push_back(t.nsecsElapsed() / 1e6);
             reativa();
             direct.push_back(rawEnding(raw, ids, data));
