@@ -66,10 +66,11 @@ QStringList EncerramentoProducao::statusEncerramentoParcial()
 }
 
 // ---- checks (on the locked row) --------------------------------------------------------------
+// Statements run for every programming are prepared once per session.
 
 void EncerramentoProducao::verificaDireitos(const schema::ProgramacaoTravada& p) const
 {
-    const db::Result direito = db_.exec(ProgramacaoSql::funcionario());
+    const db::Result direito = db_.execPrepared(ProgramacaoSql::funcionario());
     if (direito.rowCount() == 0 || direito.value(0, 0).toInt() == 0)
         throw RecusaEncerramento(pedido(Dialogs::Icon::Warning,
                                         tr("Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem "
@@ -90,11 +91,11 @@ void EncerramentoProducao::verificaDireitos(const schema::ProgramacaoTravada& p)
 // read under the lock: an entry a terminal committed before it counts.
 void EncerramentoProducao::verificaData(const schema::ProgramacaoTravada& p, const QDate& data) const
 {
-    const db::Result r = db_.exec(ultimaProducao(), {{QStringLiteral("ids"), chaves({p.id()})}});
+    const db::Result r = db_.execPrepared(ultimaProducao(), {{QStringLiteral("ids"), chaves({p.id()})}});
     if (r.rowCount() == 0 || r.value(0, 0).isNull())
         return;
     const QDate ultima = r.value(0, 0).toDate();
-    const QString regra = db_.exec(QStringLiteral("select valida_data_encerramento_op from vardo_pcp.linha_producao "
+    const QString regra = db_.execPrepared(QStringLiteral("select valida_data_encerramento_op from vardo_pcp.linha_producao "
                                                   "where id_linha_producao = :id_linha_producao"),
                                    {{QStringLiteral("id_linha_producao"), p.value(QStringLiteral("id_linha_producao"))}})
                               .value(0, 0)
@@ -114,7 +115,7 @@ AmostrasLote::Decisao EncerramentoProducao::decideAmostras(qlonglong idTabelaPcp
 {
     // Q_ValidaDestinoPreEtiqueta: pre-labels of the items whose destination collects
     // samples per lot and whose product is pre-weighed; locked with the programming.
-    const db::Result r = db_.exec(lines(R"(select /*PRG# 7173*/ p.id_pre_etiqueta, p.id_lote_separacao, p.sequencia_etiqueta,
+    const db::Result r = db_.execPrepared(lines(R"(select /*PRG# 7173*/ p.id_pre_etiqueta, p.id_lote_separacao, p.sequencia_etiqueta,
        p.peso_liquido, p.amostra, p.data_coleta_amostra, p.ultima_etiqueta_lote, l.peso_limite_lote,
        d.coleta_primeira_caixa_lote, d.coleta_aleatoria_caixa_lote, d.coleta_ultima_caixa_lote, d.qtde_caixa_coleta_lote
   from vardo_pcp.item_tabela_pcp i
@@ -240,12 +241,12 @@ void EncerramentoProducao::gravaEncerramento(schema::ProgramacaoTravada& p, cons
     // The audit log keeps one language whatever the user's.
     GravaLogAuditoria(QStringLiteral("(Encerramento) - Ordem de Produção: ") + numero(p), QStringLiteral("UPDATE"), kForm);
     // Items concluded before the ending are not marked: a reactivation leaves them concluded.
-    db_.exec(lines(R"(update /*PRG# 7173*/ vardo_pcp.item_tabela_pcp
+    db_.execPrepared(lines(R"(update /*PRG# 7173*/ vardo_pcp.item_tabela_pcp
    set situacao = 'C', concluido_no_encerramento = 1
  where id_tabela_pcp = :id_tabela_pcp
    and situacao <> 'C')"),
              chave);
-    db_.exec(lines(R"( update /*PRG# 7173*/ vardo_pcp.historico_horas_tabela_pcp h 
+    db_.execPrepared(lines(R"( update /*PRG# 7173*/ vardo_pcp.historico_horas_tabela_pcp h 
     set data_fim = localtimestamp(0) 
        ,usuario_fim = trim(vardo.usuario()) 
        ,situacao = 'P' 
@@ -272,7 +273,7 @@ void EncerramentoProducao::recalculaConsumo(const schema::ProgramacaoTravada& p)
         db_.exec(QStringLiteral("select /*PRG# 7994*/ pkg_tabela_pcp.calc_ficha_tecnica_consumido(:id_tabela_pcp)"), chave);
         return;
     }
-    const db::Result linha = db_.exec(QStringLiteral("select permite_fechar_op_elaboracao from vardo_pcp.linha_producao "
+    const db::Result linha = db_.execPrepared(QStringLiteral("select permite_fechar_op_elaboracao from vardo_pcp.linha_producao "
                                                      "where id_linha_producao = :id_linha_producao"),
                                       {{QStringLiteral("id_linha_producao"), p.value(QStringLiteral("id_linha_producao"))}});
     if (linha.rowCount() == 0 || linha.value(0, 0).toInt() != 1)
@@ -306,7 +307,7 @@ void EncerramentoProducao::reativa(qlonglong idTabelaPcp)
         },
         [&](schema::ProgramacaoTravada& p) {
             GravaLogAuditoria(QStringLiteral("(Reativação) - Ordem de Produção: ") + numero(p), QStringLiteral("UPDATE"), kForm);
-            db_.exec(lines(R"(update /*PRG# 7173*/ vardo_pcp.item_tabela_pcp
+            db_.execPrepared(lines(R"(update /*PRG# 7173*/ vardo_pcp.item_tabela_pcp
    set situacao = 'A', concluido_no_encerramento = null
  where id_tabela_pcp = :id_tabela_pcp
    and concluido_no_encerramento = 1)"),
