@@ -8,6 +8,7 @@
 #include "db/PgValue.h"
 #include "host/Library.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "scheduling/EncerramentoProducao.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DateEdit.h"
@@ -319,6 +320,54 @@ QString referenceListing()
     return QString::fromUtf8(file.readAll());
 }
 
+// Ending programmings by libpq alone: per programming one transaction with the
+// statements the module runs (lock, right, last production, date rule, pre-labels,
+// audit row, items, hour records, state, consumption setting), as the suite's own
+// routines would run them. Returns the time in ms.
+double rawEnding(PGconn* conn, const QList<qlonglong>& ids, const QDate& data)
+{
+    auto run = [conn](const QString& sql, const db::Params& params = {}) {
+        PGresult* r = rawExecPrepared(conn, sql, params);
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "bench_scheduling: %s\n", PQresultErrorMessage(r));
+            std::exit(1);
+        }
+        PQclear(r);
+    };
+    QElapsedTimer t;
+    t.start();
+    for (qlonglong id : ids) {
+        const db::Params chave{{"id_tabela_pcp", id}};
+        PQclear(PQexec(conn, "begin"));
+        run("select t.* from vardo_pcp.tabela_pcp t where t.id_tabela_pcp = :id_tabela_pcp for update", chave);
+        run("select encerrar_ordem_producao from vardo_rh.funcionario where username = vardo.usuario()");
+        run(EncerramentoProducao::ultimaProducao().join('\n'), {{"ids", QVariant::fromValue(QList<qlonglong>{id})}});
+        run("select valida_data_encerramento_op, permite_fechar_op_elaboracao from vardo_pcp.linha_producao l"
+            " join vardo_pcp.tabela_pcp t on t.id_linha_producao = l.id_linha_producao where t.id_tabela_pcp = :id_tabela_pcp", chave);
+        run("select p.id_pre_etiqueta from vardo_pcp.item_tabela_pcp i join vardo_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp"
+            " join vardo_ven.ordem_venda ov on ov.id_ordem_venda = coalesce(i.id_ordem_venda, t.id_ordem_venda)"
+            " join vardo_pec.destino_abate d on d.id_destino_abate = ov.id_destino_abate"
+            " join vardo_ven.produto pr on pr.sequencial_produto = i.sequencial_produto"
+            " join vardo_pcp.pre_etiqueta p on p.id_item_tabela_pcp = i.id_item_tabela_pcp"
+            " join vardo_pcp.lote_separacao l on l.id_lote_separacao = p.id_lote_separacao"
+            " where i.id_tabela_pcp = :id_tabela_pcp and d.utiliza_coleta_lote = 1 and pr.utiliza_pre_pesagem = 1"
+            " order by p.id_lote_separacao, p.sequencia_etiqueta for update of p", chave);
+        run("insert into vardo.log_vardo (usuario, data, form, action, observacao) values (upper(session_user), localtimestamp(0),"
+            " 'F_ProgramacaoOrdemProducao', 'UPDATE', :log)", {{"log", QStringLiteral("(Encerramento) - Ordem de Produção: %1").arg(id)}});
+        run("update vardo_pcp.item_tabela_pcp set situacao = 'C', concluido_no_encerramento = 1"
+            " where id_tabela_pcp = :id_tabela_pcp and situacao <> 'C'", chave);
+        run("update vardo_pcp.historico_horas_tabela_pcp set data_fim = localtimestamp(0), usuario_fim = vardo.usuario(), situacao = 'P'"
+            " where data_fim is null and usuario_fim is null and id_tabela_pcp = :id_tabela_pcp", chave);
+        run("update vardo_pcp.tabela_pcp set situacao = 'C', data_encerramento = :data, ativa_entrada = 0, ativa_saida = 0"
+            " where id_tabela_pcp = :id_tabela_pcp and situacao not in ('C', 'W') and data_encerramento is null"
+            " and data_finalizacao_consumo is null and usuario_fechamento is null",
+            {{"id_tabela_pcp", id}, {"data", data.startOfDay()}});
+        PQclear(PQexec(conn, "commit"));
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
 void quietQt(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     if (type != QtDebugMsg && type != QtInfoMsg && !message.contains(QLatin1String("propagateSizeHints")))
@@ -396,7 +445,11 @@ int main(int argc, char** argv)
     auto baseDate = [screen](QDate day) {
         return [screen, day] {
             screen->cxDatePeriodo->setDate(day);
-            screen->cxDatePeriodo->OnChange(screen->cxDatePeriodo);
+            // As a typed date does: the listing follows the new base date.
+            if (screen->cxDatePeriodo->OnChange)
+                screen->cxDatePeriodo->OnChange(screen->cxDatePeriodo);
+            else
+                screen->B_LocalizaClick();
         };
     };
     const QDate moved = today.addMonths(-2);
@@ -464,6 +517,56 @@ int main(int argc, char** argv)
         std::printf("same_rows open_generica_old_vs_new %s\n",
                     sameRows(raw, old.front(), listingStatement().front()) ? "yes" : "NO");
         explain(raw, "open_generica_old_statement", old.front().sql, old.front().params, listing.recordCount());
+    }
+
+    // Ending 100 ticked programmings, one transaction each, beside the same
+    // statements run by libpq alone. Between runs the programmings are active again.
+    {
+        // The benchmark's user may end programmings.
+        d.exec("update vardo_rh.funcionario set encerrar_ordem_producao = 1 where username = vardo.usuario()");
+        d.exec("insert into vardo_rh.funcionario (id_funcionario, nome, username, codigo_empresa, ativo, encerrar_ordem_producao)"
+               " select (select coalesce(max(id_funcionario), 0) + 1 from vardo_rh.funcionario), vardo.usuario(), vardo.usuario(), 1, 1, 1"
+               " where not exists (select 1 from vardo_rh.funcionario where username = vardo.usuario())");
+        const db::Result r = d.exec("select t.id_tabela_pcp from vardo_pcp.tabela_pcp t"
+                                    " join vardo_pcp.linha_producao l on l.id_linha_producao = t.id_linha_producao"
+                                    " where l.tipo_processo = 'I' and l.permite_fechar_op_elaboracao = 0 and t.operacao <> 'C'"
+                                    " and t.situacao = 'A' and t.data_encerramento is null and t.usuario_fechamento is null"
+                                    " and t.data_finalizacao_consumo is null"
+                                    " and not exists (select 1 from vardo_pcp.pre_etiqueta p where p.id_tabela_pcp = t.id_tabela_pcp)"
+                                    " order by t.data_programacao desc nulls last, t.id_tabela_pcp limit 100");
+        QList<qlonglong> ids;
+        for (int i = 0; i < r.rowCount(); ++i)
+            ids << r.value(i, 0).toLongLong();
+        // Far in the future: after any production recorded.
+        const QDate data = today.addYears(5);
+        auto reativa = [&] {
+            const db::Params p{{"ids", QVariant::fromValue(ids)}};
+            d.exec("update vardo_pcp.item_tabela_pcp set situacao = 'A', concluido_no_encerramento = null"
+                   " where id_tabela_pcp = any(:ids) and concluido_no_encerramento = 1", p);
+            d.exec("update vardo_pcp.tabela_pcp set situacao = 'A', data_encerramento = null where id_tabela_pcp = any(:ids)", p);
+        };
+        std::vector<double> module, direct;
+        for (int i = 0; i < std::max(3, repeats / 5); ++i) {
+            QElapsedTimer t;
+            t.start();
+            try {
+                for (qlonglong id : ids)
+                    screen->EncerrarReabrirOP(id, data);
+            } catch (const schema::OperacaoRecusada& e) {
+                std::fprintf(stderr, "bench_scheduling: end_100: %s\n", e.what());
+                std::exit(1);
+            }
+            module.push_back(t.nsecsElapsed() / 1e6);
+            reativa();
+            direct.push_back(rawEnding(raw, ids, data));
+            reativa();
+        }
+        const double m = *std::min_element(module.begin(), module.end());
+        const double w = *std::min_element(direct.begin(), direct.end());
+        std::printf("figure end_100 module_ms=%.2f raw_ms=%.2f programmings=%d (medians %.2f %.2f)\n", m, w, int(ids.size()),
+                    median(module), median(direct));
+        std::printf("ratio end_100 %.3f\n", w > 0 ? m / w : 0);
+        std::fflush(stdout);
     }
 
     delete screen;

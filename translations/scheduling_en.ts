@@ -353,6 +353,54 @@
         <source>Atenção</source>
         <translation>Attention</translation>
     </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção </source>
+        <translation>Attention! Production order(s) </translation>
+    </message>
+    <message>
+        <source> já esta(ão) fechada(s). Por favor, verifique!</source>
+        <translation> is (are) already closed. Please check!</translation>
+    </message>
+    <message>
+        <source> já esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation> is (are) already ended. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!</source>
+        <translation>Attention! Select at least one production order to end!</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a(s) Ordem(ns) de Produção? </source>
+        <translation>Do you want to end the production order(s)? </translation>
+    </message>
+    <message>
+        <source>Encerrando as Ordens de Produção...</source>
+        <translation>Ending the production orders...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ordem(ns) de Produção encerrada(s): </source>
+        <translation>Production order(s) ended: </translation>
+    </message>
+    <message>
+        <source>Ordem(ns) de Produção não encerrada(s):</source>
+        <translation>Production order(s) not ended:</translation>
+    </message>
+    <message>
+        <source>Encerramento cancelado antes da(s) Ordem(ns) de Produção: </source>
+        <translation>Ending cancelled before production order(s): </translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivate Production</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;End Production</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -559,6 +607,57 @@
     <message>
         <source>Turno inválido: %1</source>
         <translation>Invalid shift: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncerramentoProducao</name>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do Funcionário.</source>
+        <translation>This production order cannot be ended/reactivated! The employee has no permission, check the employee record.</translation>
+    </message>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção!</source>
+        <translation>This production order cannot be ended/reactivated!</translation>
+    </message>
+    <message>
+        <source>O.P </source>
+        <translation>P.O. </translation>
+    </message>
+    <message>
+        <source> aguardando aprovação!</source>
+        <translation> awaiting approval!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>É Necessário Reabrir a Digitação dos Consumos!</source>
+        <translation>The consumption entry must be reopened!</translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>The end date cannot be earlier than the last production of this production order --&gt; </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>The end date cannot differ from the last production of this production order --&gt; </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; </source>
+        <translation>Operation not allowed! Production order &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation> &lt;&lt; is already ended. Please check!</translation>
+    </message>
+    <message>
+        <source> &lt;&lt; está fechada.</source>
+        <translation> &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de Lotes de Separação</source>
+        <translation>ATTENTION! Operation not allowed! Sample collection pending, check the separation lots</translation>
     </message>
 </context>
 </TS>

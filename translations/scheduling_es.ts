@@ -353,6 +353,54 @@
         <source>Atenção</source>
         <translation>Atención</translation>
     </message>
+    <message>
+        <source>Atenção! A(s) Ordem(ns) de Produção </source>
+        <translation>¡Atención! La(s) Orden(es) de Producción </translation>
+    </message>
+    <message>
+        <source> já esta(ão) fechada(s). Por favor, verifique!</source>
+        <translation> ya está(n) cerrada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> já esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation> ya está(n) finalizada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Encerrar!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para Finalizar!</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a(s) Ordem(ns) de Produção? </source>
+        <translation>¿Desea Finalizar la(s) Orden(es) de Producción? </translation>
+    </message>
+    <message>
+        <source>Encerrando as Ordens de Produção...</source>
+        <translation>Finalizando las Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>&amp;Cancelar</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Ordem(ns) de Produção encerrada(s): </source>
+        <translation>Orden(es) de Producción finalizada(s): </translation>
+    </message>
+    <message>
+        <source>Ordem(ns) de Produção não encerrada(s):</source>
+        <translation>Orden(es) de Producción no finalizada(s):</translation>
+    </message>
+    <message>
+        <source>Encerramento cancelado antes da(s) Ordem(ns) de Produção: </source>
+        <translation>Finalización cancelada antes de la(s) Orden(es) de Producción: </translation>
+    </message>
+    <message>
+        <source>&amp;Reativar Produção</source>
+        <translation>&amp;Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>&amp;Encerrar Produção</source>
+        <translation>&amp;Finalizar Producción</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -559,6 +607,57 @@
     <message>
         <source>Turno inválido: %1</source>
         <translation>Turno inválido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>EncerramentoProducao</name>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção! Funcionário sem permissão, verifique o Cadastro do Funcionário.</source>
+        <translation>¡No es posible Finalizar/Reactivar esta Orden de Producción! Funcionario sin permiso, verifique el Registro del Funcionario.</translation>
+    </message>
+    <message>
+        <source>Não é possivel Encerrar/Reativar esta Ordem de Produção!</source>
+        <translation>¡No es posible Finalizar/Reactivar esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>O.P </source>
+        <translation>O.P </translation>
+    </message>
+    <message>
+        <source> aguardando aprovação!</source>
+        <translation> ¡esperando aprobación!</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>É Necessário Reabrir a Digitação dos Consumos!</source>
+        <translation>¡Es Necesario Reabrir la Digitación de los Consumos!</translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Menor que a Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La Fecha de Finalización no puede ser Menor que la Última Producción de esta Orden de Producción --&gt; </translation>
+    </message>
+    <message>
+        <source>A Data de Encerramento não pode ser Diferente da Última Produção desta Ordem de Produção --&gt; </source>
+        <translation>La Fecha de Finalización no puede ser Diferente de la Última Producción de esta Orden de Producción --&gt; </translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; </source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation> &lt;&lt; ya está finalizada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> &lt;&lt; está fechada.</source>
+        <translation> &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Operação não permitida! Coleta de Amostras pendentes, verifique o cadastro de Lotes de Separação</source>
+        <translation>¡ATENCIÓN! ¡Operación no permitida! Recolección de Muestras pendiente, verifique el registro de Lotes de Separación</translation>
     </message>
 </context>
 </TS>

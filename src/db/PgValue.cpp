@@ -11,7 +11,7 @@ namespace {
 enum : Oid {
     BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
     Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, DateOid = 1082, TimestampOid = 1114,
-    TimestampTzOid = 1184, TimeOid = 1083
+    TimestampTzOid = 1184, TimeOid = 1083, Int8ArrayOid = 1016
 };
 
 int digits(const char* p, int n)
@@ -113,6 +113,15 @@ PgParam toPgParam(const QVariant& value)
     if (!value.isValid() || value.isNull())
         return p;
     p.isNull = false;
+    // A list of keys travels as one bigint[] ("= any(:ids)"), never spliced into the text.
+    if (value.metaType() == QMetaType::fromType<QList<qlonglong>>()) {
+        p.oid = Int8ArrayOid;
+        QByteArray text("{");
+        for (qlonglong key : value.value<QList<qlonglong>>())
+            text += (text.size() > 1 ? "," : "") + QByteArray::number(key);
+        p.data = text + '}';
+        return p;
+    }
     switch (value.metaType().id()) {
     case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:

@@ -20,6 +20,7 @@ struct PgParam {
     bool isNull = true;
     bool binary = false;
 };
+// A QList<qlonglong> travels as bigint[].
 PgParam toPgParam(const QVariant& value);
 
 // Text form used when a value travels as text (shortest round-trip for doubles).

@@ -13,6 +13,7 @@
 #include "framework/ToolBarPanel.h"
 #include "framework/WaitCursor.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "scheduling/EncerramentoProducao.h"
 #include "scheduling/ProgramacaoSql.h"
 #include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
 #include "schema/ProgramacaoTravada.h"
@@ -50,6 +51,8 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     Q_Parametros = sessionQuery(this, "Q_Parametros", ProgramacaoSql::parametros());
     Q_Funcionario = sessionQuery(this, "Q_Funcionario", ProgramacaoSql::funcionario());
     Q_TabelaMae = sessionQuery(this, "Q_TabelaMae", ProgramacaoSql::tabelaMae());
+    Q_StatusEncerramentoParcial =
+        sessionQuery(this, "Q_StatusEncerramentoParcial", EncerramentoProducao::statusEncerramentoParcial());
     Q_TabelaMae->cachedUpdates = true;
     ProgramacaoSql::updTabelaMae(updTabelaMae);
     Q_TabelaMae->updateObject = &updTabelaMae;
@@ -144,8 +147,9 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     bar->button(SpeedButton1, "SpeedButton1", Glyph::Filter, 128, Template_Separator3)->setEnabled(false);
     bar->button(btnLiberarOP, "btnLiberarOP", Glyph::Ok, 156, Template_Separator3)->hide();
     layout::onClick(this, btnOPMae, &TF_ProgramacaoOrdemProducao::btnOPMaeClick);
+    layout::onClick(this, B_Encerrar, &TF_ProgramacaoOrdemProducao::B_EncerrarClick);
     // Operations that later work brings: the buttons are in place already.
-    for (TSpeedButton* b : {b_copiar, B_Encerrar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
+    for (TSpeedButton* b : {b_copiar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 

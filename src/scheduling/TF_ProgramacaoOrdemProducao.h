@@ -3,6 +3,7 @@
 #include "framework/TF_EntryGrid5.h"
 #include "screens_api/SchedulingContext.h"
 
+#include <QDate>
 #include <QList>
 #include <QStringList>
 
@@ -36,6 +37,7 @@ public:
     db::DataSet* Q_Parametros;
     db::DataSet* Q_Funcionario;
     db::DataSet* Q_TabelaMae;
+    db::DataSet* Q_StatusEncerramentoParcial;
     db::UpdateSql updTabelaMae;
 
     // Record forms (created with the screen).
@@ -97,6 +99,7 @@ public:
     virtual void MainTableBeforePost();
     virtual void DS_MainTableStateChange();
     virtual void btnOPMaeClick();
+    virtual void B_EncerrarClick();
     void ReposicionarCalendario();
 
     // SchedulingContext.
@@ -106,6 +109,14 @@ public:
     bool estoqueOnLine() const override { return v_estoque_on_line; }
     void setarCaptionBotaoFechar(TSpeedButton* pFechar) override;
     void notYetAvailable() const override;
+
+    // Ending and reactivating production.
+    // Ends one programming at the date; a refusal raises schema::OperacaoRecusada
+    // (RecusaEncerramento with its message) and leaves nothing of it written.
+    void EncerrarReabrirOP(qlonglong vId_Tabela_PCP, const QDate& vDataEncerramentoOP);
+    // "E" ends the current programming (at the date, or the server's day), any other
+    // value reactivates it; btnFechar's caption follows. A refusal is shown and aborts.
+    void encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& dataEncerramento = {});
 
     // Industrialised grid.
     void SelecionarOP(int vSituacao);

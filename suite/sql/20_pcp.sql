@@ -397,7 +397,10 @@ CREATE TABLE vardo_pcp.item_tabela_pcp (
     observacao                    varchar(4000),
     id_item_tabela_pcp_mix        bigint,
     data_criacao                  timestamp(0) DEFAULT localtimestamp(0),
-    usuario                       varchar(60) DEFAULT vardo.usuario()
+    usuario                       varchar(60) DEFAULT vardo.usuario(),
+    -- 1: concluded by the ending of its programming (reactivating reopens it);
+    -- null: active, or concluded before the programming was ended
+    concluido_no_encerramento     smallint
 );
 CREATE INDEX item_tabela_pcp_pcp_idx ON vardo_pcp.item_tabela_pcp (id_tabela_pcp, sequencial_produto);
 CREATE INDEX item_tabela_pcp_produto_idx ON vardo_pcp.item_tabela_pcp (sequencial_produto);

@@ -590,6 +590,7 @@ BEGIN
                 ri.codigo_empresa := v_linha.codigo_empresa;
                 ri.id_item_tabela_pcp := nextval('vardo_pcp.sq_item_tabela_pcp');
                 ri.situacao := 'A';
+                ri.concluido_no_encerramento := NULL;
                 ri.quantidade_produzida := NULL;
                 ri.pecas_produzidas := NULL;
                 ri.id_turno_producao := NULL;
