@@ -66,6 +66,22 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
+        <translation>Attention! The input consumption can be finalised for only one P.O. at a time!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>Attention! Production Order &gt;&gt; %1 &lt;&lt; has not been Ended yet!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>Operation not allowed! Production Order &gt;&gt; %1 &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>Attention! Production Order &gt;&gt; %1 &lt;&lt; has not been ended yet.</translation>
+    </message>
+    <message>
         <source>A OP Mãe %1 possui OPs relacionadas: a data de programação não pode ser alterada.</source>
         <translation>Mother order %1 has linked production orders: its programming date cannot be changed.</translation>
     </message>

@@ -66,6 +66,22 @@
 <context>
     <name>TF_ProgramacaoOrdemProducao</name>
     <message>
+        <source>Atenção! Somente é possível finalizar o Consumo de Insumos de uma O.P. por vez!</source>
+        <translation>¡Atención! ¡Solo es posible finalizar el Consumo de Insumos de una O.P. a la vez!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda não foi Encerrada!</source>
+        <translation>¡Atención! ¡La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue Cerrada!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; %1 &lt;&lt; está fechada.</source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; %1 &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; %1 &lt;&lt; ainda nao foi encerrada.</source>
+        <translation>¡Atención! La Orden de Producción &gt;&gt; %1 &lt;&lt; aún no fue cerrada.</translation>
+    </message>
+    <message>
         <source>A OP Mãe %1 possui OPs relacionadas: a data de programação não pode ser alterada.</source>
         <translation>La OP Madre %1 tiene OPs relacionadas: su fecha de programación no puede cambiarse.</translation>
     </message>

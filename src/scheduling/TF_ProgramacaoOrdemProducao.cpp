@@ -148,8 +148,9 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     bar->button(btnLiberarOP, "btnLiberarOP", Glyph::Ok, 156, Template_Separator3)->hide();
     layout::onClick(this, btnOPMae, &TF_ProgramacaoOrdemProducao::btnOPMaeClick);
     layout::onClick(this, B_Encerrar, &TF_ProgramacaoOrdemProducao::B_EncerrarClick);
+    layout::onClick(this, B_Insumos, &TF_ProgramacaoOrdemProducao::B_InsumosClick);
     // Operations that later work brings: the buttons are in place already.
-    for (TSpeedButton* b : {b_copiar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
+    for (TSpeedButton* b : {b_copiar, b_fechar, SpeedButton1, btnLiberarOP})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 

@@ -100,6 +100,7 @@ public:
     virtual void DS_MainTableStateChange();
     virtual void btnOPMaeClick();
     virtual void B_EncerrarClick();
+    virtual void B_InsumosClick();
     void ReposicionarCalendario();
 
     // SchedulingContext.

@@ -29,18 +29,11 @@ protected:
         screen->PageControl1->setCurrentWidget(screen->TabProgramada);
         settle();
     }
-    // Hamburger line, period from yesterday to tomorrow.
     void openIndustrial()
     {
-        openScreen();
-        screen->edtDataInicio->setDate(QDate::currentDate().addDays(-1));
-        screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
-        chooseLine(6);
-        screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-        settle();
+        SchedulingTest::openIndustrial();
         grid = screen->cxGrid2DBBandedTableView1;
     }
-    void tick(qlonglong id) { clickCell(grid, recordOf(id), QStringLiteral("selecionado")); }
     int motherRecord(qlonglong id)
     {
         db::DataSet* t = screen->MainTable;

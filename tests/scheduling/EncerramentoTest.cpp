@@ -36,18 +36,6 @@ protected:
         exec(QStringLiteral("update vardo_rh.funcionario set encerrar_ordem_producao = 1 where username = 'PLANEJADOR'"));
     }
 
-    // A line's industrialised grid (the hamburger line's), from `desde` days ago to tomorrow.
-    void openIndustrial(int desde = 1, qlonglong linha = demo::linhaHamburguer)
-    {
-        openScreen();
-        screen->edtDataInicio->setDate(QDate::currentDate().addDays(-desde));
-        screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
-        chooseLine(linha);
-        screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-        settle();
-    }
-    void tick(qlonglong id) { clickCell(screen->cxGrid2DBBandedTableView1, recordOf(id), QStringLiteral("selecionado")); }
-
     // Presses "Encerrar" and answers the closing-date dialog with `data` (null: cancels).
     // `meanwhile` runs while the dialog is open, before any programming is locked.
     void endTicked(const QDate& data, const std::function<void()>& meanwhile = {})

@@ -12,18 +12,11 @@
 
 class IndustrialGridTest : public SchedulingTest {
 protected:
-    // Hamburger line, period from yesterday to tomorrow.
     void openLine6()
     {
-        openScreen();
-        screen->edtDataInicio->setDate(QDate::currentDate().addDays(-1));
-        screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
-        chooseLine(6);
-        screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-        settle();
+        openIndustrial();
         grid = screen->cxGrid2DBBandedTableView1;
     }
-    void tick(qlonglong id) { clickCell(grid, recordOf(id), QStringLiteral("selecionado")); }
     widgets::DBGrid* grid = nullptr;
 };
 

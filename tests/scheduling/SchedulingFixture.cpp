@@ -4,6 +4,7 @@
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "widgets/DBGrid.h"
 #include "widgets/DBLookupComboBox.h"
+#include "widgets/DateEdit.h"
 #include "widgets/GridModel.h"
 
 #include <QTableView>
@@ -95,6 +96,21 @@ void SchedulingTest::clickCell(widgets::DBGrid* grid, int record, const QString&
 QString SchedulingTest::stored(qlonglong id, const QString& column)
 {
     return scalar(QStringLiteral("select %1::text from vardo_pcp.tabela_pcp where id_tabela_pcp = %2").arg(column).arg(id));
+}
+
+void SchedulingTest::openIndustrial(int desde, qlonglong linha)
+{
+    openScreen();
+    screen->edtDataInicio->setDate(QDate::currentDate().addDays(-desde));
+    screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
+    chooseLine(linha);
+    screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
+    settle();
+}
+
+void SchedulingTest::tick(qlonglong id)
+{
+    clickCell(screen->cxGrid2DBBandedTableView1, recordOf(id), QStringLiteral("selecionado"));
 }
 
 void SchedulingTest::chooseLine(qlonglong idLinhaProducao)

@@ -1,5 +1,6 @@
 #pragma once
 #include "../framework/FormTestSupport.h"
+#include "DemoKeys.h"
 
 #include <QString>
 #include <ostream>
@@ -26,6 +27,10 @@ protected:
     int recordOf(qlonglong id);
     // Chooses a line in the selector by its number, as the user would.
     void chooseLine(qlonglong idLinhaProducao);
+    // The industrialised grid of a line (the hamburger line's), from `desde` days ago to tomorrow.
+    void openIndustrial(int desde = 1, qlonglong linha = demo::linhaHamburguer);
+    // Ticks (or unticks) a programming in the industrialised grid.
+    void tick(qlonglong id);
     QString stored(qlonglong id, const QString& column); // the value in the database
     // Runs a statement on a second session (another planner or a shop-floor
     // terminal), committed at once; fails the test when it fails.
