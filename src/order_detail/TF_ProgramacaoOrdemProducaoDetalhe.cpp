@@ -72,6 +72,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Q_Insumos = sessionQuery(this, "Q_Insumos", DetalheSql::insumos());
     Q_MixCorte = sessionQuery(this, "Q_MixCorte", DetalheSql::mixCorte());
     Q_Fechamento = sessionQuery(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
+    Q_PermissaoUsuario = sessionQuery(this, "Q_PermissaoUsuario", DetalheSql::permissaoUsuario());
 
     buildToolBar();
     buildHeader();
@@ -91,19 +92,21 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
         toolBar()->insertButton(Template_Separator2, b);
         return b;
     };
-    btnLiberarOP = button("btnLiberarOP", Glyph::Ok, 170);
+    B_LiberarProgramacao = button("B_LiberarProgramacao", Glyph::Ok, 170);
     B_Fechar = button("B_Fechar", Glyph::Key, 80);
     b_encerrarOpTendal = button("b_encerrarOpTendal", Glyph::Cancel, 150);
     B_Pausar = button("B_Pausar", Glyph::Cancel, 70);
     B_Pausar->hide(); // pausing is done on the shop floor
     int tag = 0;
     for (QWidget* w : {static_cast<QWidget*>(Template_Separator1), static_cast<QWidget*>(B_Novo),
-                       static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(btnLiberarOP),
+                       static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(B_LiberarProgramacao),
                        static_cast<QWidget*>(B_Fechar), static_cast<QWidget*>(b_encerrarOpTendal),
                        static_cast<QWidget*>(B_Pausar), static_cast<QWidget*>(Template_Separator2),
                        static_cast<QWidget*>(B_Sair)})
         widgets::setTag(w, tag++);
-    for (TSpeedButton* b : {btnLiberarOP, B_Fechar, b_encerrarOpTendal})
+    connect(B_LiberarProgramacao, &QToolButton::clicked, this,
+            [this] { guarded([this] { B_LiberarProgramacaoClick(B_LiberarProgramacao); }); });
+    for (TSpeedButton* b : {B_Fechar, b_encerrarOpTendal})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 }
 

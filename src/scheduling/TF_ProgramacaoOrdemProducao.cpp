@@ -161,7 +161,8 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     btnLiberarOP->hide();
     connect(btnOPMae, &QToolButton::clicked, this, [this] { guarded([this] { btnOPMaeClick(); }); });
     // Operations that later work brings: the buttons are in place already.
-    for (TSpeedButton* b : {b_copiar, B_Encerrar, B_Insumos, b_fechar, SpeedButton1, btnLiberarOP})
+    connect(btnLiberarOP, &QToolButton::clicked, this, [this] { guarded([this] { btnLiberarOPClick(); }); });
+    for (TSpeedButton* b : {b_copiar, B_Encerrar, B_Insumos, b_fechar, SpeedButton1})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 
@@ -423,6 +424,8 @@ void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
     }
     pFechar->setText(caption);
 }
+
+const QObject* TF_ProgramacaoOrdemProducao::botaoLiberarOP() const { return btnLiberarOP; }
 
 void TF_ProgramacaoOrdemProducao::reabreMainTable()
 {

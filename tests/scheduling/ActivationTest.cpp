@@ -1,0 +1,116 @@
+#include "SchedulingFixture.h"
+
+#include "db/DataSet.h"
+#include "framework/TSpeedButton.h"
+#include "inputs/TF_ControleProducaoMotivo.h"
+#include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "widgets/DBGrid.h"
+#include "widgets/DateEdit.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+
+// The hamburger line: 602 takes input only, 608 is released and stopped,
+// 601 gives output.
+class ActivationTest : public SchedulingTest {
+protected:
+    void openLine6()
+    {
+        openScreen();
+        screen->edtDataInicio->setDate(QDate::currentDate().addDays(-1));
+        screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
+        chooseLine(6);
+        screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
+        settle();
+        grid = screen->cxGrid2DBBandedTableView1;
+    }
+    void click(qlonglong id, const char* field) { clickCell(grid, recordOf(id), QString::fromLatin1(field)); }
+    QString historico(qlonglong id) // open period: state and reason
+    {
+        return scalar(QStringLiteral("select situacao || ':' || coalesce(observacao, '') from vardo_pcp.historico_horas_tabela_pcp "
+                                     "where id_tabela_pcp = %1 and data_fim is null").arg(id));
+    }
+    widgets::DBGrid* grid = nullptr;
+};
+
+TEST_F(ActivationTest, AnUntickedOrUnreleasedRowIsRefusedAndTheBoxKeepsTheStoredState)
+{
+    exec("update vardo_pcp.tabela_pcp set liberado = 0 where id_tabela_pcp = 603");
+    openLine6();
+    click(608, "ativa_entrada");
+    EXPECT_EQ(dialogs->texts(), QStringList{"Atenção! Está OP não esta selecionada. Por favor, verifique!"});
+    click(603, "selecionado");
+    click(603, "ativa_entrada");
+    EXPECT_EQ(dialogs->texts().last(), QString::fromUtf8("Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!"));
+    EXPECT_EQ(listed(608, "ativa_entrada").toInt(), 0);
+    EXPECT_EQ(stored(608, "ativa_entrada"), "0");
+    EXPECT_EQ(stored(603, "ativa_entrada"), "0");
+}
+
+TEST_F(ActivationTest, DeactivatingTheInputAsksTheReasonAndCancellingChangesNothing)
+{
+    openLine6();
+    click(602, "selecionado");
+    whenModal([&](QWidget* w) { qobject_cast<TF_ControleProducaoMotivo*>(w)->B_Sair->click(); }, screen);
+    click(602, "ativa_entrada");
+    EXPECT_EQ(stored(602, "ativa_entrada"), "1");
+    EXPECT_EQ(listed(602, "ativa_entrada").toInt(), 1);
+
+    click(602, "selecionado");
+    whenModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_ControleProducaoMotivo*>(w);
+        d->ComboBox1->setCurrentIndex(2);
+        d->B_Confirmar2->click();
+    }, screen);
+    click(602, "ativa_entrada");
+    EXPECT_EQ(stored(602, "ativa_entrada"), "0");
+    EXPECT_EQ(listed(602, "ativa_entrada").toInt(), 0);
+    EXPECT_EQ(historico(602), "P:Parada para Manutenção");
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
+}
+
+// The suite's routine switches a side over: the second of two planners
+// activating the same input must not switch it off again.
+TEST_F(ActivationTest, TwoPlannersActivatingTheSameInputLeaveItActive)
+{
+    openLine6();
+    click(608, "selecionado");
+    byOtherSession("select pkg_historico_horas_tabela_pcp.ativa_desativa(608, null, 'E')");
+    click(608, "ativa_entrada");
+    EXPECT_EQ(stored(608, "ativa_entrada"), "1");
+    EXPECT_EQ(historico(608), "E:");
+    EXPECT_EQ(listed(608, "ativa_entrada").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from vardo_pcp.historico_horas_tabela_pcp where id_tabela_pcp = 608"), "1");
+}
+
+TEST_F(ActivationTest, AProgrammingEndedMeanwhileIsNotActivated)
+{
+    openLine6();
+    click(608, "selecionado");
+    byOtherSession("update vardo_pcp.tabela_pcp set data_encerramento = localtimestamp(0), situacao = 'C' where id_tabela_pcp = 608");
+    click(608, "ativa_entrada");
+    EXPECT_TRUE(dialogs->texts().last().contains(
+        "ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção 608 pois ela já foi encerrada. Por favor verifique."))
+        << dialogs->texts().join("\n").toStdString();
+    EXPECT_EQ(stored(608, "ativa_entrada"), "0");
+    EXPECT_TRUE(historico(608).isEmpty());
+    EXPECT_TRUE(screen->OPEncerrada(608));
+    EXPECT_FALSE(screen->OPEncerrada(602));
+    EXPECT_FALSE(screen->OPEncerrada(999999));
+}
+
+TEST_F(ActivationTest, TheOutputIsNotActivatedWhileAnotherProgrammingOfTheLineGivesOutput)
+{
+    openLine6();
+    click(608, "selecionado");
+    click(608, "ativa_saida");
+    EXPECT_EQ(dialogs->texts().last(), QString::fromUtf8("Não é possível ativar a OP pois existem OPs não finalizadas: 601."));
+    EXPECT_EQ(stored(608, "ativa_saida"), "0");
+    EXPECT_EQ(listed(608, "ativa_saida").toInt(), 0);
+
+    exec("update vardo_pcp.tabela_pcp set ativa_saida = 0 where id_tabela_pcp = 601");
+    click(608, "selecionado");
+    click(608, "ativa_saida");
+    EXPECT_EQ(stored(608, "ativa_saida"), "1");
+    EXPECT_EQ(historico(608), "S:");
+}
