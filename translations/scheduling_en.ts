@@ -445,6 +445,34 @@
         <source>Ordens de Produção alteradas: %1 de %2.</source>
         <translation>Production Orders changed: %1 of %2.</translation>
     </message>
+    <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: </source>
+        <translation>Attention!  There is no P.O. with active production input for the process: </translation>
+    </message>
+    <message>
+        <source> com a data de Programação maior ou igual: </source>
+        <translation> with a Schedule date greater than or equal to: </translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de </source>
+        <translation>Attention! The Production of </translation>
+    </message>
+    <message>
+        <source> gera consumo automático no processo de </source>
+        <translation> generates automatic consumption in the process </translation>
+    </message>
+    <message>
+        <source>, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>, this product was not found registered as Raw Material!</translation>
+    </message>
+    <message>
+        <source>, e foram localizados mais de uma O.P ativa (</source>
+        <translation>, and more than one active P.O. was found (</translation>
+    </message>
+    <message>
+        <source>, Matéria-Prima: </source>
+        <translation>, Raw Material: </translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

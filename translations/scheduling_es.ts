@@ -445,6 +445,34 @@
         <source>Ordens de Produção alteradas: %1 de %2.</source>
         <translation>Órdenes de Producción modificadas: %1 de %2.</translation>
     </message>
+    <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: </source>
+        <translation>¡Atención!  No posee una O.P con entrada de producción activa con el proceso: </translation>
+    </message>
+    <message>
+        <source> com a data de Programação maior ou igual: </source>
+        <translation> con fecha de Programación mayor o igual a: </translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de </source>
+        <translation>¡Atención! La Producción de </translation>
+    </message>
+    <message>
+        <source> gera consumo automático no processo de </source>
+        <translation> genera consumo automático en el proceso de </translation>
+    </message>
+    <message>
+        <source>, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>, ¡no fue localizado este producto registrado como Materia Prima!</translation>
+    </message>
+    <message>
+        <source>, e foram localizados mais de uma O.P ativa (</source>
+        <translation>, y fueron localizadas más de una O.P activa (</translation>
+    </message>
+    <message>
+        <source>, Matéria-Prima: </source>
+        <translation>, Materia Prima: </translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

@@ -159,6 +159,7 @@ private:
     QList<qlonglong> preparaAtivacao(const QString& coluna, int v, int record);
     [[noreturn]] void recusaAtivacao(const QString& texto);
     QString opAtivaMesmaMateriaPrima(qlonglong id);
+    QStringList falhasProximoProcesso(qlonglong id);
     bool gravaTurno(const QString& column, int value);
     void pintaCelula(const widgets::GridCell& cell, widgets::CellStyle& style);
     bool celulaEditavel(int record, const QString& field) const;

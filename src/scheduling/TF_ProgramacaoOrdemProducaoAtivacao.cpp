@@ -12,6 +12,7 @@
 #include "session/DataModuleLibrary.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QProgressDialog>
 
 namespace {
@@ -145,7 +146,7 @@ QString TF_ProgramacaoOrdemProducao::opAtivaMesmaMateriaPrima(qlonglong id)
 {
     const db::Result r = Data_Base().exec(
         QStringList{
-            s("select string_agg('O.P: ' || t.id_tabela_pcp || ' - ' || t.descricao || ', Matéria-Prima: ' || p.descricao, ',' || chr(13)"),
+            s("select string_agg('O.P: ' || t.id_tabela_pcp || ' - ' || t.descricao || :materia_prima || p.descricao, ',' || chr(13)"),
             s("                  order by t.id_tabela_pcp)"),
             s("  from vardo_pcp.tabela_pcp x"),
             s("  join vardo_pcp.tabela_pcp t on t.id_linha_producao = x.id_linha_producao and t.id_tabela_pcp <> x.id_tabela_pcp"),
@@ -160,8 +161,74 @@ QString TF_ProgramacaoOrdemProducao::opAtivaMesmaMateriaPrima(qlonglong id)
             s("   and exists (select 1 from vardo_pcp.historico_horas_tabela_pcp h"),
             s("                where h.id_tabela_pcp = t.id_tabela_pcp and h.situacao in ('E', 'A')"),
             s("                  and h.data_inicio is not null and h.data_fim is null)")},
-        {{s("id_tabela_pcp"), id}});
+        {{s("id_tabela_pcp"), id}, {s("materia_prima"), tr(", Matéria-Prima: ")}});
     return r.rowCount() > 0 ? r.value(0, 0).toString() : QString();
+}
+
+// When the process after the programming's last one weighs its input
+// automatically, running programmings of that process must take its products
+// as raw material, one programming each. The refusals; empty when it is so.
+QStringList TF_ProgramacaoOrdemProducao::falhasProximoProcesso(qlonglong id)
+{
+    db::Database& base = Data_Base();
+    const db::Result proximo = base.exec(
+        QStringList{s("select np.id_processo, p.descricao, t.data_programacao, t.id_linha_producao, ultimo.id_processo ultimo"),
+                    s("  from vardo_pcp.tabela_pcp t"),
+                    s("  join lateral (select lp.sequencia, lp.id_processo"),
+                    s("                  from vardo_pcp.item_tabela_pcp i"),
+                    s("                  join vardo_pcp.linha_producao_processo lp"),
+                    s("                    on lp.id_linha_producao = t.id_linha_producao and lp.id_processo = i.id_processo"),
+                    s("                 where i.id_tabela_pcp = t.id_tabela_pcp"),
+                    s("                 order by lp.sequencia desc limit 1) ultimo on true"),
+                    s("  join lateral (select lp.id_processo, lp.pesagem_entrada"),
+                    s("                  from vardo_pcp.linha_producao_processo lp"),
+                    s("                 where lp.id_linha_producao = t.id_linha_producao and lp.sequencia > ultimo.sequencia"),
+                    s("                 order by lp.sequencia limit 1) np on true"),
+                    s("  join vardo_pcp.processo p on p.id_processo = np.id_processo"),
+                    s(" where t.id_tabela_pcp = :id_tabela_pcp and np.pesagem_entrada = 'A'")},
+        {{s("id_tabela_pcp"), id}});
+    if (proximo.rowCount() == 0)
+        return {};
+    const QString processo = proximo.value(0, s("descricao")).toString();
+    const QDateTime data = proximo.value(0, s("data_programacao")).toDateTime();
+    auto materiaPrima = [&](const QVariant& produto) {
+        return base.exec(QStringList{s("select count(distinct t.id_tabela_pcp) qtde_op,"),
+                                     s("       left(string_agg(distinct 'OP ' || t.id_tabela_pcp, ', '), 100) descricao_ops"),
+                                     s("  from vardo_pcp.tabela_pcp t"),
+                                     s("  join vardo_pcp.ordem_producao o on o.id_tabela_pcp = t.id_tabela_pcp"),
+                                     s(" where t.id_linha_producao = :id_linha_producao and o.id_processo = :id_processo"),
+                                     s("   and t.data_programacao::date >= :data_programacao::date"),
+                                     s("   and (:sequencial_produto = 0 or o.sequencial_produto = :sequencial_produto)"),
+                                     s("   and exists (select 1 from vardo_pcp.historico_horas_tabela_pcp h"),
+                                     s("                where h.id_tabela_pcp = t.id_tabela_pcp and h.situacao in ('A', 'E')"),
+                                     s("                  and h.data_inicio is not null and h.data_fim is null)")},
+                         {{s("id_linha_producao"), proximo.value(0, s("id_linha_producao"))},
+                          {s("id_processo"), proximo.value(0, s("id_processo"))},
+                          {s("data_programacao"), data},
+                          {s("sequencial_produto"), produto}});
+    };
+    if (materiaPrima(0).value(0, 0).toInt() == 0)
+        return {tr("Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: ") + processo
+                + tr(" com a data de Programação maior ou igual: ") + data.toString(s("dd/MM/yyyy")) + s("!")};
+    QStringList falhas;
+    const db::Result itens = base.exec(
+        QStringList{s("select distinct i.sequencial_produto, p.codigo_produto || ' - ' || p.descricao descricao_produto"),
+                    s("  from vardo_pcp.item_tabela_pcp i"),
+                    s("  join vardo_ven.produto p on p.sequencial_produto = i.sequencial_produto"),
+                    s(" where i.id_tabela_pcp = :id_tabela_pcp and i.id_processo = :id_processo"),
+                    s(" order by 1")},
+        {{s("id_tabela_pcp"), id}, {s("id_processo"), proximo.value(0, s("ultimo"))}});
+    for (int row = 0; row < itens.rowCount(); ++row) {
+        const db::Result mp = materiaPrima(itens.value(row, 0));
+        const QString produto = itens.value(row, 1).toString();
+        if (mp.value(0, 0).toInt() == 0)
+            falhas << tr("Atenção! A Produção de ") + produto + tr(" gera consumo automático no processo de ") + processo
+                          + tr(", não foi localizado este produto cadastrado como Matéria-Prima!");
+        else if (mp.value(0, 0).toInt() > 1)
+            falhas << tr("Atenção! A Produção de ") + produto + tr(" gera consumo automático no processo de ") + processo
+                          + tr(", e foram localizados mais de uma O.P ativa (") + mp.value(0, 1).toString() + s(")!");
+    }
+    return falhas;
 }
 
 void TF_ProgramacaoOrdemProducao::ativaEntradaChanged(int record) { ativaLadoChanged(true, record); }
@@ -178,6 +245,16 @@ void TF_ProgramacaoOrdemProducao::ativaLadoChanged(bool entrada, int record)
     const QList<qlonglong> marcadas = preparaAtivacao(coluna, v, record);
 
     db::Database& base = Data_Base();
+    if (!entrada && v == 1)
+        for (qlonglong id : marcadas)
+            if (const QStringList falhas = falhasProximoProcesso(id); !falhas.isEmpty()) {
+                for (const QString& falha : falhas)
+                    Dialogs::error(falha);
+                reabreMainTable();
+                expandeIndustrializados();
+                MainTable->locate(s("id_tabela_pcp;tabela_mae"), {atual, 0});
+                return;
+            }
     QString motivo;
     QStringList recusadas;
     int feitas = 0;

@@ -114,3 +114,41 @@ TEST_F(ActivationTest, TheOutputIsNotActivatedWhileAnotherProgrammingOfTheLineGi
     EXPECT_EQ(stored(608, "ativa_saida"), "1");
     EXPECT_EQ(historico(608), "S:");
 }
+
+TEST_F(ActivationTest, AnotherProgrammingRunningOnTheSameRawMaterialOfTheDayRefusesTheInput)
+{
+    // 608 takes the raw material 601 is running on today; the rule holds for production origin.
+    exec("update vardo_pcp.tabela_pcp set origem = 'P' where id_tabela_pcp = 601");
+    exec("insert into vardo_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, data, sequencial_produto, quantidade) "
+         "select nextval('vardo_pcp.sq_ordem_producao'), 608, codigo_empresa, data, sequencial_produto, 100 "
+         "from vardo_pcp.ordem_producao where id_tabela_pcp = 601");
+    openLine6();
+    click(608, "selecionado");
+    click(608, "ativa_entrada");
+    ASSERT_FALSE(dialogs->texts().isEmpty());
+    const QString materia = scalar("select p.descricao from vardo_ven.produto p join vardo_pcp.ordem_producao o "
+                                   "on o.sequencial_produto = p.sequencial_produto where o.id_tabela_pcp = 601");
+    EXPECT_EQ(dialogs->texts().last(), "Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima \rO.P: 601 - "
+                                           + scalar("select descricao from vardo_pcp.tabela_pcp where id_tabela_pcp = 601")
+                                           + ", Matéria-Prima: " + materia);
+    EXPECT_EQ(dialogs->shown.last().icon, Dialogs::Icon::Warning);
+    EXPECT_EQ(stored(608, "ativa_entrada"), "0");
+    EXPECT_EQ(listed(608, "ativa_entrada").toInt(), 0);
+    EXPECT_TRUE(historico(608).isEmpty());
+}
+
+TEST_F(ActivationTest, ANextProcessWeighingItsInputAutomaticallyNeedsARunningProgramming)
+{
+    // The process after the hamburger's last one weighs its input automatically.
+    exec("update vardo_pcp.linha_producao_processo set pesagem_entrada = 'A' where id_linha_producao = 6 and sequencia = 5");
+    exec("update vardo_pcp.tabela_pcp set ativa_saida = 0 where id_tabela_pcp = 601");
+    openLine6();
+    click(608, "selecionado");
+    click(608, "ativa_saida");
+    ASSERT_FALSE(dialogs->texts().isEmpty());
+    EXPECT_TRUE(dialogs->texts().last().startsWith("Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: "))
+        << dialogs->texts().join("\n").toStdString();
+    EXPECT_EQ(stored(608, "ativa_saida"), "0");
+    EXPECT_EQ(listed(608, "ativa_saida").toInt(), 0);
+    EXPECT_TRUE(historico(608).isEmpty());
+}
