@@ -539,5 +539,53 @@
         <source>Turno inválido: %1</source>
         <translation>Invalid shift: %1</translation>
     </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Settled</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Ended</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está </source>
+        <translation>Attention! Operation not allowed, the Production Order is </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>ATTENTION! Enter user and password correctly!</translation>
+    </message>
+    <message>
+        <source>O Produto </source>
+        <translation>The Product </translation>
+    </message>
+    <message>
+        <source> pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation> belongs to an export line, so the Sales Order must be entered for production!</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>Confirm the release of this Production Order&apos;s schedule to start the production processes?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>Operation not Allowed! The Reception Order field must be entered for the Raw Material!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>User without permission to release the Schedule!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>Operation not performed! The Slaughter Date was not entered on the Raw Material. Please check!</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>Confirm disabling this Production Order&apos;s schedule?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>User without permission to disable the Schedule!</translation>
+    </message>
 </context>
 </TS>

@@ -539,5 +539,53 @@
         <source>Turno inválido: %1</source>
         <translation>Turno inválido: %1</translation>
     </message>
+    <message>
+        <source>Fechada</source>
+        <translation>Cerrada</translation>
+    </message>
+    <message>
+        <source>Encerrada</source>
+        <translation>Finalizada</translation>
+    </message>
+    <message>
+        <source>Atenção! Operação não permitida a Ordem de Produção está </source>
+        <translation>¡Atención! Operación no permitida, la Orden de Producción está </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Informe usuário e senha corretamente!</source>
+        <translation>¡ATENCIÓN! ¡Informe usuario y contraseña correctamente!</translation>
+    </message>
+    <message>
+        <source>O Produto </source>
+        <translation>El Producto </translation>
+    </message>
+    <message>
+        <source> pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda para produção!</source>
+        <translation> pertenece a una línea de exportación, ¡siendo obligatorio informar la Orden de Venta para producción!</translation>
+    </message>
+    <message>
+        <source>Confirma a liberação da Programação dessa Ordem Produção para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de esta Orden de Producción para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! É Necessário informar o campo Ordem de Recebimento para a Matéria-Prima!</source>
+        <translation>¡Operación no Permitida! ¡Es Necesario informar el campo Orden de Recepción para la Materia Prima!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>¡Usuario sin permiso para realizar la Liberación de la Programación!</translation>
+    </message>
+    <message>
+        <source>Operação não realizada! Data Abate não foi informada na Matéria Prima. Por favor Verifique!</source>
+        <translation>¡Operación no realizada! La Fecha de Faena no fue informada en la Materia Prima. ¡Por favor Verifique!</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação dessa Ordem Produção?</source>
+        <translation>¿Confirma Deshabilitar la Programación de esta Orden de Producción?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>¡Usuario sin permiso para Deshabilitar la Programación!</translation>
+    </message>
 </context>
 </TS>

@@ -416,6 +416,124 @@
     <message>
         <source>&amp;Encerrar Produção</source>
         <translation>&amp;End Production</translation>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>Confirm the release of the schedule of all selected Production Orders to start the production processes?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>Confirm disabling the schedule of all selected Production Orders?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>User without permission to release the Schedule!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>User without permission to disable the Schedule!</translation>
+    </message>
+    <message>
+        <source>Liberando as Ordens de Produção...</source>
+        <translation>Releasing the Production Orders...</translation>
+    </message>
+    <message>
+        <source>Desfazendo a liberação das Ordens de Produção...</source>
+        <translation>Undoing the release of the Production Orders...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ordens de Produção liberadas: %1 de %2.</source>
+        <translation>Production Orders released: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Liberações desfeitas: %1 de %2.</source>
+        <translation>Releases undone: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Não realizadas:</source>
+        <translation>Not done:</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção </source>
+        <translation>ATTENTION! It is not possible to Activate/Deactivate Production Order </translation>
+    </message>
+    <message>
+        <source> pois ela já foi encerrada. Por favor verifique.</source>
+        <translation> because it has already been ended. Please check.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!</source>
+        <translation>Attention! Could not activate, this Production Order has not been released yet!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está OP não esta selecionada. Por favor, verifique!</source>
+        <translation>Attention! This PO is not selected. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!</source>
+        <translation>Attention! At least one P.O. must be selected to proceed!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!</source>
+        <translation>Attention! Production Input can only be deactivated for POs that are Active!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!</source>
+        <translation>Attention! Production Output can only be deactivated for POs that are Active!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>Attention! Production Input can only be activated for POs that are Scheduled or Deactivated!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>Attention! Production Output can only be activated for POs that are Scheduled or Deactivated!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>Operation not Allowed! There is more than one Active PO for the Raw Material </translation>
+    </message>
+    <message>
+        <source>Ativando e desativando as Ordens de Produção...</source>
+        <translation>Activating and deactivating the Production Orders...</translation>
+    </message>
+    <message>
+        <source>Não é possível ativar a OP pois existem OPs não finalizadas: </source>
+        <translation>The PO cannot be activated because there are unfinished POs: </translation>
+    </message>
+    <message>
+        <source>Ordens de Produção alteradas: %1 de %2.</source>
+        <translation>Production Orders changed: %1 of %2.</translation>
+    </message>
+    <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: </source>
+        <translation>Attention!  There is no P.O. with active production input for the process: </translation>
+    </message>
+    <message>
+        <source> com a data de Programação maior ou igual: </source>
+        <translation> with a Schedule date greater than or equal to: </translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de </source>
+        <translation>Attention! The Production of </translation>
+    </message>
+    <message>
+        <source> gera consumo automático no processo de </source>
+        <translation> generates automatic consumption in the process </translation>
+    </message>
+    <message>
+        <source>, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>, this product was not found registered as Raw Material!</translation>
+    </message>
+    <message>
+        <source>, e foram localizados mais de uma O.P ativa (</source>
+        <translation>, and more than one active P.O. was found (</translation>
+    </message>
+    <message>
+        <source>, Matéria-Prima: </source>
+        <translation>, Raw Material: </translation>
     </message>
 </context>
 <context>

@@ -416,6 +416,124 @@
     <message>
         <source>&amp;Encerrar Produção</source>
         <translation>&amp;Finalizar Producción</translation>
+        <source>Confirma a liberação da Programação de todas as Ordens de Produção selecionadas para iniciar os processos de produção?</source>
+        <translation>¿Confirma la liberación de la Programación de todas las Órdenes de Producción seleccionadas para iniciar los procesos de producción?</translation>
+    </message>
+    <message>
+        <source>Confirma Desabilitar Programação de todas as Ordens de Produção selecionadas?</source>
+        <translation>¿Confirma Deshabilitar la Programación de todas las Órdenes de Producción seleccionadas?</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para realizar a Liberação da Programação!</source>
+        <translation>¡Usuario sin permiso para realizar la Liberación de la Programación!</translation>
+    </message>
+    <message>
+        <source>Usuário sem permissão para Desabilitar a Programação!</source>
+        <translation>¡Usuario sin permiso para Deshabilitar la Programación!</translation>
+    </message>
+    <message>
+        <source>Liberando as Ordens de Produção...</source>
+        <translation>Liberando las Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Desfazendo a liberação das Ordens de Produção...</source>
+        <translation>Deshaciendo la liberación de las Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Cancelar</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ordens de Produção liberadas: %1 de %2.</source>
+        <translation>Órdenes de Producción liberadas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Liberações desfeitas: %1 de %2.</source>
+        <translation>Liberaciones deshechas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Não realizadas:</source>
+        <translation>No realizadas:</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Não é possível Ativar/Desativar a Ordem de Produção </source>
+        <translation>¡ATENCIÓN! No es posible Activar/Desactivar la Orden de Producción </translation>
+    </message>
+    <message>
+        <source> pois ela já foi encerrada. Por favor verifique.</source>
+        <translation> pues ya fue finalizada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Atenção! Não foi possível ativar, essa Ordem de Produção ainda não foi liberada!</source>
+        <translation>¡Atención! No fue posible activar, ¡esta Orden de Producción aún no fue liberada!</translation>
+    </message>
+    <message>
+        <source>Atenção! Está OP não esta selecionada. Por favor, verifique!</source>
+        <translation>¡Atención! Esta OP no está seleccionada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para prosseguir!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para proseguir!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Entrada da Produção das OPs que estejam Ativas!</source>
+        <translation>¡Atención! ¡Solo es posible desactivar la Entrada de la Producción de las OPs que estén Activas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel desativar a Saída da Produção das OPs que estejam Ativas!</source>
+        <translation>¡Atención! ¡Solo es posible desactivar la Salida de la Producción de las OPs que estén Activas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Entrada da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>¡Atención! ¡Solo es posible activar la Entrada de la Producción de las OPs que estén Programadas o Desactivadas!</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é possivel ativar a Saída da Produção das OPs que estejam Programadas ou Desativadas!</source>
+        <translation>¡Atención! ¡Solo es posible activar la Salida de la Producción de las OPs que estén Programadas o Desactivadas!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Existem mais de uma OP Ativa para a Matéria-Prima </source>
+        <translation>¡Operación no Permitida! Existe más de una OP Activa para la Materia Prima </translation>
+    </message>
+    <message>
+        <source>Ativando e desativando as Ordens de Produção...</source>
+        <translation>Activando y desactivando las Órdenes de Producción...</translation>
+    </message>
+    <message>
+        <source>Não é possível ativar a OP pois existem OPs não finalizadas: </source>
+        <translation>No es posible activar la OP pues existen OPs no finalizadas: </translation>
+    </message>
+    <message>
+        <source>Ordens de Produção alteradas: %1 de %2.</source>
+        <translation>Órdenes de Producción modificadas: %1 de %2.</translation>
+    </message>
+    <message>
+        <source>Atenção!  Não possui uma O.P ativa de entrada da produção com o processo: </source>
+        <translation>¡Atención!  No posee una O.P con entrada de producción activa con el proceso: </translation>
+    </message>
+    <message>
+        <source> com a data de Programação maior ou igual: </source>
+        <translation> con fecha de Programación mayor o igual a: </translation>
+    </message>
+    <message>
+        <source>Atenção! A Produção de </source>
+        <translation>¡Atención! La Producción de </translation>
+    </message>
+    <message>
+        <source> gera consumo automático no processo de </source>
+        <translation> genera consumo automático en el proceso de </translation>
+    </message>
+    <message>
+        <source>, não foi localizado este produto cadastrado como Matéria-Prima!</source>
+        <translation>, ¡no fue localizado este producto registrado como Materia Prima!</translation>
+    </message>
+    <message>
+        <source>, e foram localizados mais de uma O.P ativa (</source>
+        <translation>, y fueron localizadas más de una O.P activa (</translation>
+    </message>
+    <message>
+        <source>, Matéria-Prima: </source>
+        <translation>, Materia Prima: </translation>
     </message>
 </context>
 <context>

@@ -324,7 +324,14 @@ void DataSet::setValue(const QString& name, const QVariant& v)
     }
     if (!isEditing())
         throw AppError(tr("Registro não está em edição."));
-    // Keep the column's own type so that comparisons with old values stay exact.
+    buffer_[i] = typed(i, v);
+    notify(&DataSet::rowChanged, cursor_);
+}
+
+
+// Keeps the column's own type so that comparisons with old values stay exact.
+QVariant DataSet::typed(int i, const QVariant& v) const
+{
     QVariant stored = v;
     const QMetaType::Type t = fields_[i].type;
     if (v.isNull() || !v.isValid())
@@ -342,7 +349,28 @@ void DataSet::setValue(const QString& name, const QVariant& v)
         stored = QVariant(v.toDate().startOfDay());
     else if (t == QMetaType::QString && v.metaType().id() != QMetaType::QString)
         stored = QVariant(valueText(v));
-    buffer_[i] = stored;
+    return stored;
+}
+
+void DataSet::setStoredValue(const QString& name, const QVariant& v)
+{
+    const int i = fieldIndex(name);
+    if (i < 0 || i >= storedCount_)
+        throw AppError(tr("Campo '%1' não encontrado.").arg(name));
+    if (cursor_ < 0)
+        return;
+    Row& r = rows_[cursor_];
+    const QVariant stored = typed(i, v);
+    if (r.values.isEmpty())
+        r.values = rowValues(r);
+    if (r.status != RowStatus::Inserted && r.old.isEmpty())
+        r.old = rowOld(r);
+    r.values[i] = stored;
+    if (!r.old.isEmpty())
+        r.old[i] = stored;
+    r.calcValid = false;
+    if (isEditing())
+        buffer_[i] = stored;
     notify(&DataSet::rowChanged, cursor_);
 }
 

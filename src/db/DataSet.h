@@ -92,6 +92,9 @@ public:
     QVariant value(const QString& name) const;
     QVariant oldValue(const QString& name) const;
     void setValue(const QString& name, const QVariant& value);
+    // A column of the current row as a statement of its own has just stored it:
+    // the value and the old value both change and no update is left pending.
+    void setStoredValue(const QString& name, const QVariant& value);
     bool isNull(const QString& name) const { return value(name).isNull(); }
     QString asString(const QString& name) const;
     double asFloat(const QString& name) const { return value(name).toDouble(); }
@@ -152,6 +155,7 @@ private:
     QVector<QVariant> rowOld(const Row& r) const;
     QVariant storedValue(const Row& r, int index) const;
     void computeCalc(int row) const;
+    QVariant typed(int index, const QVariant& value) const;
     void setCursor(int row, bool fireScroll = true);
     void requireActive() const;
     void beginInsert(int at);

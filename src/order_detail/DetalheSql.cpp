@@ -155,4 +155,25 @@ QStringList escalaAbate()
  order by x.sequencia, x.numero_lote)");
 }
 
+QStringList permissaoUsuario()
+{
+    return lines(R"(select p.usuario, p.tipo_permissao
+  from vardo_pcp.parametro_usuario_liberacao p
+ where p.usuario = :usuario
+   and p.tipo_permissao in (:tipo_permissao, 'A'))");
+}
+
+QStringList validaOvOp()
+{
+    return lines(R"(select p.codigo_produto, coalesce(i.id_ordem_venda, t.id_ordem_venda, 0) id_ordem_venda, p.descricao,
+       l.produto_exportacao
+  from vardo_pcp.item_tabela_pcp i
+  join vardo_pcp.tabela_pcp t on t.id_tabela_pcp = i.id_tabela_pcp
+  join vardo_ven.produto p on p.sequencial_produto = i.sequencial_produto
+  join vardo_ven.linha l on l.sequencial_linha = p.sequencial_linha
+ where i.id_tabela_pcp = :id_tabela_pcp
+   and l.produto_exportacao = 1
+ order by i.id_item_tabela_pcp)");
+}
+
 } // namespace DetalheSql

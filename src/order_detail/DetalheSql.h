@@ -16,5 +16,7 @@ QStringList insumos();            // :id_tabela_pcp, :id_tabela_pcp_encerramento
 QStringList mixCorte();           // :id_tabela_pcp
 QStringList fechamento();         // :id_tabela_pcp
 QStringList escalaAbate();        // :data_abate, :codigo_empresa, :id_familia
+QStringList permissaoUsuario();   // :usuario, :tipo_permissao ('A' grants every kind)
+QStringList validaOvOp();         // :id_tabela_pcp; export items and their sales order (0: none)
 
 } // namespace DetalheSql

@@ -74,6 +74,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Q_Insumos = sessionQuery(this, "Q_Insumos", DetalheSql::insumos());
     Q_MixCorte = sessionQuery(this, "Q_MixCorte", DetalheSql::mixCorte());
     Q_Fechamento = sessionQuery(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
+    Q_PermissaoUsuario = sessionQuery(this, "Q_PermissaoUsuario", DetalheSql::permissaoUsuario());
 
     buildToolBar();
     buildHeader();
@@ -88,19 +89,21 @@ TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = defa
 void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
 {
     ToolBarPanel* bar = toolBar();
-    bar->button(btnLiberarOP, "btnLiberarOP", Glyph::Ok, 170, Template_Separator2);
+    bar->button(B_LiberarProgramacao, "B_LiberarProgramacao", Glyph::Ok, 170, Template_Separator2);
     bar->button(B_Fechar, "B_Fechar", Glyph::Key, 80, Template_Separator2);
     bar->button(b_encerrarOpTendal, "b_encerrarOpTendal", Glyph::Cancel, 150, Template_Separator2);
     bar->button(B_Pausar, "B_Pausar", Glyph::Cancel, 70, Template_Separator2);
     B_Pausar->hide(); // pausing is done on the shop floor
     int tag = 0;
     for (QWidget* w : {static_cast<QWidget*>(Template_Separator1), static_cast<QWidget*>(B_Novo),
-                       static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(btnLiberarOP),
+                       static_cast<QWidget*>(B_Grava), static_cast<QWidget*>(B_LiberarProgramacao),
                        static_cast<QWidget*>(B_Fechar), static_cast<QWidget*>(b_encerrarOpTendal),
                        static_cast<QWidget*>(B_Pausar), static_cast<QWidget*>(Template_Separator2),
                        static_cast<QWidget*>(B_Sair)})
         widgets::setTag(w, tag++);
-    for (TSpeedButton* b : {btnLiberarOP, B_Fechar, b_encerrarOpTendal})
+    connect(B_LiberarProgramacao, &QToolButton::clicked, this,
+            [this] { guarded([this] { B_LiberarProgramacaoClick(B_LiberarProgramacao); }); });
+    for (TSpeedButton* b : {B_Fechar, b_encerrarOpTendal})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 }
 

@@ -62,11 +62,12 @@ public:
     db::DataSet* Q_Insumos;
     db::DataSet* Q_MixCorte;
     db::DataSet* Q_Fechamento;
+    db::DataSet* Q_PermissaoUsuario; // release permissions of a user: USUARIO, TIPO_PERMISSAO
 
     TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
 
     // Tool bar.
-    TSpeedButton* btnLiberarOP;
+    TSpeedButton* B_LiberarProgramacao;
     TSpeedButton* B_Fechar;
     TSpeedButton* b_encerrarOpTendal;
     TSpeedButton* B_Pausar;
@@ -211,6 +212,20 @@ public:
     void AtualizaTurnoItens(const QString& coluna, int valor, qlonglong idTabelaPcp);
     void AtualizaTotalPeso();
 
+    // Release for production (caption "&Liberar OP") or its undo. The scheduling
+    // screen runs it for each ticked programming with its own release button as
+    // the sender: it has asked and checked the permission once for all of them.
+    virtual void B_LiberarProgramacaoClick(QObject* sender);
+    void ValidaOrdemVendaExportacao(double idTabelaPcp);
+    void RegistraLiberacao();
+    bool ExigeDataAbate(double idTabelaPcp);
+    bool ValidaDataAbateMaterial(double idTabelaPcp);
+    // Asks a user's login; refuses with `recusa` unless that user holds the
+    // release permission `tipo` ('L' release, 'D' undo; 'A' holds both).
+    void VerificaPermissaoLiberacao(const QString& tipo, const QString& recusa);
+    // The release button's caption and hint for a released or a typed programming.
+    void MostraLiberacao(bool liberado);
+
     // Products tab.
     virtual void b_addItemClick();
     virtual void b_modificaItemClick();
@@ -238,6 +253,8 @@ private:
     void CorStatus();
     void abreMateriaPrima(int sobra);
     void abreItens();
+    void liberaProgramacao(bool pelaTela);
+    void desfazLiberacao(bool pelaTela);
     bool editandoRegistro() const;
     bool linhaFlag(const char* column) const;
     QString tipoProcessoLinha() const;

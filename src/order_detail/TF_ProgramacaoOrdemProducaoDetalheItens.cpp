@@ -350,7 +350,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::validaDestinoOP(double pIdOrdemVenda)
     Q_Parametros->close();
     Q_Parametros->setParam(s("codigo_empresa"), EmpresaAtual());
     Q_Parametros->open();
-    if (!qItemTabelaPCP->active())
+    // The screen releases programmings whose form was never opened: check the
+    // programming's own items, not those of the one shown last.
+    if (!qItemTabelaPCP->active()
+        || qItemTabelaPCP->param(s("id_tabela_pcp")).toLongLong() != MainTable->value(s("id_tabela_pcp")).toLongLong())
         abreItens();
     auto valida = [this](double ordem) {
         const db::Result d = Data_Base().exec(

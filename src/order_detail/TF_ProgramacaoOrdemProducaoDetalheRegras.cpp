@@ -239,10 +239,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     CorStatus();
     cxDBRadioGroup1Exit();
 
-    if (t->value(s("liberado")).toInt() != 0)
-        btnLiberarOP->setCaption(tr("&Desfazer Liberação"), tr("Voltar OP para Digitação"));
-    else
-        btnLiberarOP->setCaption(tr("&Liberar OP"), tr("Liberar a OP para a Produção"));
+    MostraLiberacao(t->value(s("liberado")).toInt() != 0);
     OrdenaBotoesToolBar(ToolBar1);
     ExibeRecepcaoProdutos();
 

@@ -150,7 +150,8 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     layout::onClick(this, B_Encerrar, &TF_ProgramacaoOrdemProducao::B_EncerrarClick);
     layout::onClick(this, B_Insumos, &TF_ProgramacaoOrdemProducao::B_InsumosClick);
     // Operations that later work brings: the buttons are in place already.
-    for (TSpeedButton* b : {b_copiar, b_fechar, SpeedButton1, btnLiberarOP})
+    layout::onClick(this, btnLiberarOP, &TF_ProgramacaoOrdemProducao::btnLiberarOPClick);
+    for (TSpeedButton* b : {b_copiar, b_fechar, SpeedButton1})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 
@@ -388,6 +389,8 @@ void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
     }
     pFechar->setText(caption);
 }
+
+const QObject* TF_ProgramacaoOrdemProducao::botaoLiberarOP() const { return btnLiberarOP; }
 
 void TF_ProgramacaoOrdemProducao::reabreMainTable()
 {

@@ -101,6 +101,14 @@ public:
     virtual void btnOPMaeClick();
     virtual void B_EncerrarClick();
     virtual void B_InsumosClick();
+    virtual void btnLiberarOPClick();
+
+    // Input and output of the industrialised programmings.
+    // True when the stored programming is ended; false when absent or on any error.
+    bool OPEncerrada(double vIdTabelaPCP);
+    // Brings one side of a programming to vValor (1 active, 0 inactive) under its lock.
+    void AtivaDesativaEntrada(qlonglong idTabelaPcp, double vValor, const QString& vMotivo);
+    void AtivaDesativaSaida(qlonglong idTabelaPcp, double vValor, const QString& vMotivo);
     void ReposicionarCalendario();
 
     // SchedulingContext.
@@ -109,6 +117,7 @@ public:
     db::DataSet& parametrosPlanejamento() override { return *Q_Parametros; }
     bool estoqueOnLine() const override { return v_estoque_on_line; }
     void setarCaptionBotaoFechar(TSpeedButton* pFechar) override;
+    const QObject* botaoLiberarOP() const override;
     void notYetAvailable() const override;
 
     // Ending and reactivating production.
@@ -154,6 +163,15 @@ private:
     // Industrialised grid.
     void selecaoChanged(int record);
     void turnoChanged(const QString& column, int record);
+    void ativaEntradaChanged(int record);
+    void ativaSaidaChanged(int record);
+    void ativaLadoChanged(bool entrada, int record);
+    void ativaDesativa(qlonglong id, int alvo, const QString& motivo, bool entrada);
+    // Checks common to both boxes; the ticked programmings not ended, or a refusal.
+    QList<qlonglong> preparaAtivacao(const QString& coluna, int v, int record);
+    [[noreturn]] void recusaAtivacao(const QString& texto);
+    QString opAtivaMesmaMateriaPrima(qlonglong id);
+    QStringList falhasProximoProcesso(qlonglong id);
     bool gravaTurno(const QString& column, int value);
     void pintaCelula(const widgets::GridCell& cell, widgets::CellStyle& style);
     bool celulaEditavel(int record, const QString& field) const;

@@ -66,9 +66,16 @@ void TF_ProgramacaoOrdemProducao::buildIndustrializados()
     add("data_programacao", semBanda, 90)->displayFormat = QStringLiteral("dd/mm/yyyy");
     add("descricao", semBanda, 280);
     add("processo", semBanda, 120)->visible = false;
-    // The activation boxes take their actions with the activation of inputs and outputs.
-    caixa("ativa_entrada", ativacao, 36, true);
-    caixa("ativa_saida", ativacao, 36, true);
+    // An activation box is not posted by the grid: the side of every ticked
+    // programming is switched under its own lock (ativaLadoChanged).
+    caixa("ativa_entrada", ativacao, 36, false)->OnEditValueChanged = [this](widgets::DBGrid&, widgets::GridColumn&, int record) {
+        ativaEntradaChanged(record);
+        MainTableAfterScroll();
+    };
+    caixa("ativa_saida", ativacao, 36, false)->OnEditValueChanged = [this](widgets::DBGrid&, widgets::GridColumn&, int record) {
+        ativaSaidaChanged(record);
+        MainTableAfterScroll();
+    };
     add("situacao_tabela_pcp", situacao, 110);
     // A shift box is not posted by the grid: its value goes to the ticked
     // programmings, each written under its own lock (turnoChanged).

@@ -16,6 +16,10 @@ public:
     virtual db::DataSet& parametrosPlanejamento() = 0; // the company's planning parameters
     virtual bool estoqueOnLine() const = 0;           // stock is checked on line when producing
 
+    // The screen's button that releases its ticked programmings: a release it
+    // starts was confirmed and permitted there.
+    virtual const QObject* botaoLiberarOP() const = 0;
+
     // Caption of a close button for the selected line's closing mode.
     virtual void setarCaptionBotaoFechar(TSpeedButton* pFechar) = 0;
     // The notice of the operations later versions bring.

@@ -68,7 +68,7 @@ TEST_F(OrderDetailTest, NewProgrammingOnALineOfEveryOperationStartsAsActiveProdu
         EXPECT_FALSE(f.DBMemo1->isVisible());
         EXPECT_TRUE(f.DBEdit1->isEnabled());
         EXPECT_FALSE(f.DBEdit6->isEnabled()) << "the line is not changed here";
-        EXPECT_EQ(f.btnLiberarOP->text(), "&Liberar OP");
+        EXPECT_EQ(f.B_LiberarProgramacao->text(), "&Liberar OP");
     });
 }
 
@@ -197,15 +197,15 @@ TEST_F(TendalLine, OnTheSecondStockVersionShowsItsTabs) { expectTabs(false); }
 TEST_F(OrderDetailTest, AReleasedOrderIsReadOnlyAndOffersToUndoTheRelease)
 {
     alter(demo::opTraseiroDeHoje, [&](Form& f) {
-        EXPECT_EQ(f.btnLiberarOP->text(), "&Desfazer Liberação");
-        EXPECT_EQ(f.btnLiberarOP->toolTip(), "Voltar OP para Digitação");
+        EXPECT_EQ(f.B_LiberarProgramacao->text(), "&Desfazer Liberação");
+        EXPECT_EQ(f.B_LiberarProgramacao->toolTip(), "Voltar OP para Digitação");
         EXPECT_FALSE(f.Panel1->isEnabled());
         EXPECT_FALSE(f.B_Grava->isEnabled());
         EXPECT_FALSE(f.b_addItem->isEnabled());
         EXPECT_FALSE(f.b_excluiItem->isEnabled());
         EXPECT_FALSE(f.chkTurno1->isEnabled());
         EXPECT_TRUE(f.cxGrid1DBBandedTableView1->readOnly());
-        EXPECT_TRUE(f.btnLiberarOP->isEnabled());
+        EXPECT_TRUE(f.B_LiberarProgramacao->isEnabled());
         EXPECT_TRUE(f.pnlTurno->isVisible()) << "line 1 works in shifts";
         savePicture(&f, "order_detail_deboning_line");
     });
