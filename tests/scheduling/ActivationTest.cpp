@@ -16,12 +16,7 @@ class ActivationTest : public SchedulingTest {
 protected:
     void openLine6()
     {
-        openScreen();
-        screen->edtDataInicio->setDate(QDate::currentDate().addDays(-1));
-        screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
-        chooseLine(6);
-        screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-        settle();
+        openIndustrial();
         grid = screen->cxGrid2DBBandedTableView1;
     }
     void click(qlonglong id, const char* field) { clickCell(grid, recordOf(id), QString::fromLatin1(field)); }

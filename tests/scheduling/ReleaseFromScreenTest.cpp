@@ -19,16 +19,6 @@ using Permissao = TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao;
 // The hamburger line's industrialised grid: 603 is typed in, 602 and 608 are released.
 class ReleaseFromScreenTest : public SchedulingTest {
 protected:
-    void openLine6()
-    {
-        openScreen();
-        screen->edtDataInicio->setDate(QDate::currentDate().addDays(-1));
-        screen->edtDataFinal->setDate(QDate::currentDate().addDays(1));
-        chooseLine(6);
-        screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
-        settle();
-    }
-    void tick(qlonglong id) { clickCell(screen->cxGrid2DBBandedTableView1, recordOf(id), QStringLiteral("selecionado")); }
     // Clicks the screen's release button, answering the question Yes and the login as `usuario`.
     void release(const QString& usuario)
     {
@@ -55,7 +45,7 @@ protected:
 
 TEST_F(ReleaseFromScreenTest, ReleasesTheTickedProgrammingsInTheButtonsStateAfterOneQuestion)
 {
-    openLine6();
+    openIndustrial();
     tick(603);
     tick(608);
     ASSERT_EQ(screen->btnLiberarOP->text(), "&Liberar OP");
@@ -78,7 +68,7 @@ TEST_F(ReleaseFromScreenTest, ReleasesTheTickedProgrammingsInTheButtonsStateAfte
 
 TEST_F(ReleaseFromScreenTest, UndoingNeedsTheUndoPermissionHereToo)
 {
-    openLine6();
+    openIndustrial();
     tick(608);
     ASSERT_EQ(screen->btnLiberarOP->text(), "&Desfazer Liberação");
     release(QStringLiteral("PLANEJADOR"));
@@ -98,7 +88,7 @@ TEST_F(ReleaseFromScreenTest, EachProgrammingIsCheckedOnItsOwnProducts)
 {
     exec("update vardo_pcp.tabela_pcp set liberado = 0 where id_tabela_pcp = 608");
     exec("update vardo_pcp.item_tabela_pcp set id_ordem_venda = 3 where id_tabela_pcp = 603"); // lot control per order, by unit
-    openLine6();
+    openIndustrial();
     locate(608);
     whenModal([&](QWidget* w) {
         dialogs->answers = {Dialogs::No};
