@@ -4,6 +4,7 @@
 #include "core/Dialogs.h"
 #include "core/ModalLoop.h"
 #include "db/DataSet.h"
+#include "framework/FormLayout.h"
 #include "framework/FormParts.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
@@ -31,47 +32,27 @@ TF_ConsumoInsumosOrdemProducao::TF_ConsumoInsumosOrdemProducao(QWidget* parent) 
     Q_Linha = sessionQuery(this, "Q_Linha", ConsumoInsumosSql::linhas());
     Q_OrdemProducao = sessionQuery(this, "Q_OrdemProducao", ConsumoInsumosSql::ordensProducao());
 
-    B_Executar = new TSpeedButton(s("B_Executar"), this);
-    B_Executar->setIcon(glyph(Glyph::Find));
-    B_Detalhes = new TSpeedButton(s("B_Detalhes"), this);
-    B_Detalhes->setIcon(glyph(Glyph::Edit));
-    toolBar()->insertButton(B_Sair, B_Executar);
-    toolBar()->insertButton(B_Sair, B_Detalhes);
-    connect(B_Executar, &QToolButton::clicked, this, [this] { guarded([this] { B_ExecutarClick(); }); });
-    connect(B_Detalhes, &QToolButton::clicked, this, [this] { guarded([this] { B_DetalhesClick(); }); });
+    toolBar()->button(B_Executar, "B_Executar", Glyph::Find, TSpeedButton::defaultSize().width(), B_Sair);
+    toolBar()->button(B_Detalhes, "B_Detalhes", Glyph::Edit, TSpeedButton::defaultSize().width(), B_Sair);
+    layout::onClick(this, B_Executar, &TF_ConsumoInsumosOrdemProducao::B_ExecutarClick);
+    layout::onClick(this, B_Detalhes, &TF_ConsumoInsumosOrdemProducao::B_DetalhesClick);
 
-    auto* filtro = new QGridLayout;
-    lblLinha = new QLabel(this);
-    cmbLinha = new widgets::DBLookupComboBox(this);
-    cmbLinha->setObjectName(s("cmbLinha"));
-    cmbLinha->setListSource(Q_Linha, s("id_linha_producao"), s("descricao"));
+    const layout::Controls on(this);
+    on.label(lblLinha, "lblLinha");
+    on.make(cmbLinha, "cmbLinha")->setListSource(Q_Linha, s("id_linha_producao"), s("descricao"));
     lblLinha->setBuddy(cmbLinha);
-    lblPeriodo = new QLabel(this);
-    edtPeriodoIni = new widgets::DateEdit(this);
-    edtPeriodoIni->setObjectName(s("edtPeriodoIni"));
-    lblPeriodo->setBuddy(edtPeriodoIni);
-    lblPeriodoAte = new QLabel(this);
-    edtPeriodoFin = new widgets::DateEdit(this);
-    edtPeriodoFin->setObjectName(s("edtPeriodoFin"));
-    cbxPendente = new QCheckBox(this);
-    cbxPendente->setObjectName(s("cbxPendente"));
-    cbxPendente->setChecked(true);
-    cbxFinalizado = new QCheckBox(this);
-    cbxFinalizado->setObjectName(s("cbxFinalizado"));
-    cbxFinalizado->setChecked(true);
-    filtro->addWidget(lblLinha, 0, 0);
-    filtro->addWidget(cmbLinha, 0, 1, 1, 3);
-    filtro->addWidget(lblPeriodo, 1, 0);
-    filtro->addWidget(edtPeriodoIni, 1, 1);
-    filtro->addWidget(lblPeriodoAte, 1, 2);
-    filtro->addWidget(edtPeriodoFin, 1, 3);
-    filtro->addWidget(cbxPendente, 0, 4);
-    filtro->addWidget(cbxFinalizado, 1, 4);
+    on.label(lblPeriodo, "lblPeriodo");
+    lblPeriodo->setBuddy(on.make(edtPeriodoIni, "edtPeriodoIni"));
+    on.label(lblPeriodoAte, "lblPeriodoAte");
+    on.make(edtPeriodoFin, "edtPeriodoFin");
+    on.make(cbxPendente, "cbxPendente")->setChecked(true);
+    on.make(cbxFinalizado, "cbxFinalizado")->setChecked(true);
+    auto* filtro = new QGridLayout;
+    layout::gridRow(filtro, 0, {lblLinha, layout::spanning(cmbLinha, 3), cbxPendente});
+    layout::gridRow(filtro, 1, {lblPeriodo, edtPeriodoIni, lblPeriodoAte, edtPeriodoFin, cbxFinalizado});
     filtro->setColumnStretch(5, 1);
-    clientLayout()->addLayout(filtro);
 
-    grdOrdemProducao = new widgets::DBGrid(this);
-    grdOrdemProducao->setObjectName(s("grdOrdemProducao"));
+    on.make(grdOrdemProducao, "grdOrdemProducao");
     grdOrdemProducao->addColumn(s("id_tabela_pcp"), QString(), 100);
     grdOrdemProducao->addColumn(s("data_programacao"), QString(), 120);
     grdOrdemProducao->addColumn(s("data_encerramento"), QString(), 120);
@@ -80,7 +61,7 @@ TF_ConsumoInsumosOrdemProducao::TF_ConsumoInsumosOrdemProducao(QWidget* parent) 
     grdOrdemProducao->setReadOnly(true);
     grdOrdemProducao->setDataSet(Q_OrdemProducao);
     grdOrdemProducao->OnDblClick = [this](widgets::DBGrid&) { B_Detalhes->click(); };
-    clientLayout()->addWidget(grdOrdemProducao, 1);
+    layout::append(clientLayout(), {filtro, layout::stretching(grdOrdemProducao)});
     Q_OrdemProducao->AfterOpen = [](db::DataSet& q) {
         for (const char* f : {"data_programacao", "data_encerramento"})
             q.setDisplayFormat(s(f), s("dd/mm/yyyy"));

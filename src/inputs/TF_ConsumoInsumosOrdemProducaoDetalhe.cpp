@@ -3,6 +3,7 @@
 #include "core/Dialogs.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "framework/FormLayout.h"
 #include "framework/FormParts.h"
 #include "framework/Glyphs.h"
 #include "framework/TF_PesquisaGlobal5.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <iterator>
 
 namespace {
 QString s(const char* text) { return QString::fromUtf8(text); }
@@ -46,51 +48,41 @@ TF_ConsumoInsumosOrdemProducaoDetalhe::TF_ConsumoInsumosOrdemProducaoDetalhe(TF_
             q.setDisplayFormat(s(f), s("##,###,##0.00000"));
     };
 
-    b_finalizar = new TSpeedButton(s("b_finalizar"), this);
-    b_finalizar->setIcon(glyph(Glyph::Ok));
-    toolBar()->insertButton(B_Sair, b_finalizar);
-    connect(b_finalizar, &QToolButton::clicked, this, [this] { guarded([this] { b_finalizarClick(); }); });
+    toolBar()->button(b_finalizar, "b_finalizar", Glyph::Ok, TSpeedButton::defaultSize().width(), B_Sair);
+    layout::onClick(this, b_finalizar, &TF_ConsumoInsumosOrdemProducaoDetalhe::b_finalizarClick);
 
     montaCabecalho();
     montaGrade();
 
-    auto* legenda = new QHBoxLayout;
-    lblManual = new QLabel(this);
-    lblManual->setObjectName(s("lblManual"));
-    lblManual->setStyleSheet(s("color: blue;"));
-    lblFichaTecnica = new QLabel(this);
-    lblFichaTecnica->setObjectName(s("lblFichaTecnica"));
-    lblFichaTecnica->setStyleSheet(s("color: black;"));
-    legenda->addWidget(lblManual);
-    legenda->addSpacing(24);
-    legenda->addWidget(lblFichaTecnica);
-    legenda->addStretch(1);
-    clientLayout()->addLayout(legenda);
+    // The colours of the rows: typed in by hand or taken from the technical sheet.
+    const layout::Controls on(this);
+    on.label(lblManual, "lblManual")->setStyleSheet(s("color: blue;"));
+    on.label(lblFichaTecnica, "lblFichaTecnica")->setStyleSheet(s("color: black;"));
+    clientLayout()->addLayout(layout::row({lblManual, lblFichaTecnica, layout::stretch()}, 24));
     resize(1000, 560);
     retranslate();
 }
 
 db::DataSet& TF_ConsumoInsumosOrdemProducaoDetalhe::ordens() const { return *lista_->Q_OrdemProducao; }
 
+// The list's current order, four caption and value pairs a row.
 void TF_ConsumoInsumosOrdemProducaoDetalhe::montaCabecalho()
 {
+    const layout::Controls on(this, lista_->Q_OrdemProducao);
     auto* cabecalho = new QGridLayout;
     cabecalho->setHorizontalSpacing(8);
     const char* campos[] = {"linha_producao",    "id_tabela_pcp", "data_programacao", "data_encerramento",
                             "processo",          "descricao",     "descricao_elaboracao"};
-    int i = 0;
-    for (const char* campo : campos) {
-        auto* rotulo = new QLabel(this);
-        auto* texto = new widgets::DBText(this);
-        texto->setObjectName(s("txt_") + s(campo));
-        texto->bind(lista_->Q_OrdemProducao, s(campo));
+    for (int i = 0; i < std::ssize(campos); ++i) {
+        const char* campo = campos[i];
+        QLabel* rotulo = on.label();
+        widgets::DBText* texto = nullptr;
+        on.bound(texto, QByteArray("txt_").append(campo).constData(), campo);
         QFont negrito = texto->font();
         negrito.setBold(true);
         texto->setFont(negrito);
-        cabecalho->addWidget(rotulo, i / 4, (i % 4) * 2);
-        cabecalho->addWidget(texto, i / 4, (i % 4) * 2 + 1);
+        layout::gridRow(cabecalho, i / 4, {layout::skip((i % 4) * 2), rotulo, texto});
         cabecalho_ << qMakePair(rotulo, texto);
-        ++i;
     }
     cabecalho->setColumnStretch(8, 1);
     clientLayout()->addLayout(cabecalho);
@@ -98,46 +90,46 @@ void TF_ConsumoInsumosOrdemProducaoDetalhe::montaCabecalho()
 
 void TF_ConsumoInsumosOrdemProducaoDetalhe::montaGrade()
 {
-    auto* g = grdInsumos = new widgets::DBGrid(this);
-    g->setObjectName(s("grdInsumos"));
-    auto column = [g](const char* field, int width) {
-        widgets::GridColumn* c = g->addColumn(s(field), QString(), width);
-        c->name = s("grdInsumos") + s(field).toUpper();
-        c->readOnly = true;
-        return c;
+    layout::Controls(this).make(grdInsumos, "grdInsumos");
+    struct Coluna {
+        const char* field;
+        int width;
     };
-    column("descricao_produto", 200);
-    column("codigo_material", 70);
-    column("descricao_material", 260);
-    column("codigo_unidade_medida", 40);
-    widgets::GridColumn* teorico = column("consumo_teorico", 110);
-    widgets::GridColumn* real = column("consumo_real", 110);
-    for (widgets::GridColumn* c : {teorico, real}) {
+    for (const Coluna& c : {Coluna{"descricao_produto", 200}, Coluna{"codigo_material", 70},
+                            Coluna{"descricao_material", 260}, Coluna{"codigo_unidade_medida", 40},
+                            Coluna{"consumo_teorico", 110}, Coluna{"consumo_real", 110},
+                            Coluna{"codigo_almoxarifado", 100}, Coluna{"conta", 100},
+                            Coluna{"codigo_objeto_custo", 100}, Coluna{"origem", 40}, Coluna{"descartar", 40}}) {
+        widgets::GridColumn* column = grdInsumos->addColumn(s(c.field), QString(), c.width);
+        column->name = grdInsumos->objectName() + s(c.field).toUpper();
+        column->readOnly = true;
+    }
+    for (const QString& somado : {s("consumo_teorico"), consumoReal}) {
+        widgets::GridColumn* c = grdInsumos->columnByField(somado);
         c->footer = {widgets::GridSummary::Sum, s("##,###,##0.00000"), {}};
         c->groupFooter = c->footer;
     }
-    real->readOnly = false;
-    real->postOnChange = true;
-    widgets::GridColumn* almox = column("codigo_almoxarifado", 100);
-    almox->readOnly = false;
-    almox->postOnChange = true;
+    // Typed in the cell and written at once; the warehouse and the cost object also have their searches.
+    for (const QString& editavel : {consumoReal, almoxarifado, objetoCusto}) {
+        widgets::GridColumn* c = grdInsumos->columnByField(editavel);
+        c->readOnly = false;
+        c->postOnChange = true;
+    }
+    widgets::GridColumn* almox = grdInsumos->columnByField(almoxarifado);
     almox->kind = widgets::GridColumn::Button;
     almox->OnButtonClick = [this](widgets::DBGrid&, widgets::GridColumn&, int) { almoxarifadoButtonClick(); };
     almox->OnValidate = [this](widgets::DBGrid&, widgets::GridColumn&, QVariant& value) { almoxarifadoValidate(value); };
-    column("conta", 100);
-    widgets::GridColumn* objeto = column("codigo_objeto_custo", 100);
-    objeto->readOnly = false;
-    objeto->postOnChange = true;
+    widgets::GridColumn* objeto = grdInsumos->columnByField(objetoCusto);
     objeto->kind = widgets::GridColumn::Button;
     objeto->OnButtonClick = [this](widgets::DBGrid&, widgets::GridColumn&, int) { objetoCustoButtonClick(); };
     objeto->OnValidate = [this](widgets::DBGrid&, widgets::GridColumn&, QVariant& value) { objetoCustoValidate(value); };
-    column("origem", 40)->visible = false;
-    column("descartar", 40)->visible = false;
-    g->setDataSet(Q_Insumos);
-    g->setFooterVisible(true);
-    g->OnCustomDrawCell = [this](const widgets::GridCell& cell, widgets::CellStyle& style) { pintaCelula(cell, style); };
-    g->OnCellEditable = [this](int record, const widgets::GridColumn& c) { return celulaEditavel(record, c); };
-    clientLayout()->addWidget(g, 1);
+    for (const char* oculta : {"origem", "descartar"})
+        grdInsumos->columnByField(s(oculta))->visible = false;
+    grdInsumos->setDataSet(Q_Insumos);
+    grdInsumos->setFooterVisible(true);
+    grdInsumos->OnCustomDrawCell = [this](const widgets::GridCell& cell, widgets::CellStyle& style) { pintaCelula(cell, style); };
+    grdInsumos->OnCellEditable = [this](int record, const widgets::GridColumn& c) { return celulaEditavel(record, c); };
+    clientLayout()->addWidget(grdInsumos, 1);
 }
 
 void TF_ConsumoInsumosOrdemProducaoDetalhe::FormShow()

@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "export/ExportaGridExcel.h"
+#include "framework/FormLayout.h"
 #include "framework/FormParts.h"
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
@@ -24,13 +25,10 @@ TF_ProgramacaoOrdemProducaoInsumosSemEstoque::TF_ProgramacaoOrdemProducaoInsumos
         for (const char* f : {"qtde", "qtde_estoque", "diferenca"})
             q.setDisplayFormat(s(f), s(",0.00000"));
     };
-    btnExportaExcel = new TSpeedButton(s("btnExportaExcel"), this);
-    btnExportaExcel->setIcon(glyph(Glyph::Print));
-    toolBar()->insertButton(B_Sair, btnExportaExcel);
-    connect(btnExportaExcel, &QToolButton::clicked, this, [this] { guarded([this] { btnExportaExcelClick(); }); });
+    toolBar()->button(btnExportaExcel, "btnExportaExcel", Glyph::Print, TSpeedButton::defaultSize().width(), B_Sair);
+    layout::onClick(this, btnExportaExcel, &TF_ProgramacaoOrdemProducaoInsumosSemEstoque::btnExportaExcelClick);
 
-    cxGridInsumos = new widgets::DBGrid(this);
-    cxGridInsumos->setObjectName(s("cxGridInsumos"));
+    layout::Controls(this).make(cxGridInsumos, "cxGridInsumos");
     cxGridInsumos->addColumn(s("codigo_material"), QString(), 70);
     cxGridInsumos->addColumn(s("descricao"), QString(), 280);
     cxGridInsumos->addColumn(s("codigo_almoxarifado"), QString(), 90);
