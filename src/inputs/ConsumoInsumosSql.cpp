@@ -26,12 +26,16 @@ select 0, 0, '< Todas > ', 3
 
 QStringList ordensProducao()
 {
+    // Pending orders show their partial closing's finalisation, finalised ones their own.
     return lines(R"(select /*PRG# 9091*/ tmp.*
   from (select op.id_tabela_pcp, op.descricao, op.data_programacao, op.codigo_empresa,
                case lp.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos' when 'T' then 'Tendal'
                                      when 'E' then 'Embutidos' when 'I' then 'Industrializado' end processo,
                op.id_linha_producao linha_producao,
-               te.data_finalizacao_consumo, te.usuario_finalizacao_consumo,
+               case when op.data_finalizacao_consumo is null then te.data_finalizacao_consumo
+                    else op.data_finalizacao_consumo end data_finalizacao_consumo,
+               case when op.data_finalizacao_consumo is null then te.usuario_finalizacao_consumo
+                    else op.usuario_finalizacao_consumo end usuario_finalizacao_consumo,
                lp.tipo_movimentacao_requisicao codigo_tipo_movimentacao,
                coalesce(te.data_encerramento, op.data_encerramento) data_encerramento,
                case when lp.permite_fechar_op_elaboracao = 1 then
@@ -49,33 +53,8 @@ QStringList ordensProducao()
                  and op.data_encerramento < :data_final::timestamp + interval '1 day')
                 or (te.data_encerramento >= :data_inicial::timestamp
                     and te.data_encerramento < :data_final::timestamp + interval '1 day'))
-           and op.data_finalizacao_consumo is null
-           and :situacao in ('P', 'T')
-        union all
-        select op.id_tabela_pcp, op.descricao, op.data_programacao, op.codigo_empresa,
-               case lp.tipo_processo when 'D' then 'Desossa' when 'M' then 'Miúdos' when 'T' then 'Tendal'
-                                     when 'E' then 'Embutidos' when 'I' then 'Industrializado' end processo,
-               op.id_linha_producao linha_producao,
-               op.data_finalizacao_consumo, op.usuario_finalizacao_consumo,
-               lp.tipo_movimentacao_requisicao codigo_tipo_movimentacao,
-               coalesce(te.data_encerramento, op.data_encerramento) data_encerramento,
-               case when lp.permite_fechar_op_elaboracao = 1 then
-                    case te.tipo_encerramento when 'E' then 'Produção em Elaboração'
-                                              when 'F' then 'Produçao Finalizada' else '' end
-               else '' end descricao_elaboracao,
-               te.id_tabela_pcp_encerramento, te.tipo_encerramento, op.producao_conjunta
-          from vardo_pcp.tabela_pcp op
-          left join vardo_pcp.linha_producao lp on lp.id_linha_producao = op.id_linha_producao
-          join vardo_pcp.parametros p on p.codigo_empresa = op.codigo_empresa
-          left join vardo_pcp.tabela_pcp_encerramento te on te.id_tabela_pcp = op.id_tabela_pcp
-         where coalesce(lp.controlar_insumo, 0) = 1
-           and (:linha_producao = 0 or op.id_linha_producao = :linha_producao)
-           and ((op.data_encerramento >= :data_inicial::timestamp
-                 and op.data_encerramento < :data_final::timestamp + interval '1 day')
-                or (te.data_encerramento >= :data_inicial::timestamp
-                    and te.data_encerramento < :data_final::timestamp + interval '1 day'))
-           and op.data_finalizacao_consumo is not null
-           and :situacao in ('F', 'T')) tmp
+           and ((op.data_finalizacao_consumo is null and :situacao in ('P', 'T'))
+                or (op.data_finalizacao_consumo is not null and :situacao in ('F', 'T')))) tmp
  order by tmp.data_programacao, tmp.id_tabela_pcp, tmp.id_tabela_pcp_encerramento)");
 }
 
