@@ -794,4 +794,47 @@
         <translation>ATTENTION! Operation not allowed! Sample collection pending, check the separation lots</translation>
     </message>
 </context>
+<context>
+    <name>OpDestinoConsumo</name>
+    <message>
+        <source>Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: </source>
+        <translation>Attention! There must be a PO with Input activated for the Production Line: </translation>
+    </message>
+    <message>
+        <source> e Processo: </source>
+        <translation> and Process: </translation>
+    </message>
+    <message>
+        <source> na Data de Programação: </source>
+        <translation> on the Scheduling Date: </translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: </source>
+        <translation>Attention! There is more than one PO with Input activated for the Production Line: </translation>
+    </message>
+    <message>
+        <source>Atenção! A OP </source>
+        <translation>Attention! PO </translation>
+    </message>
+    <message>
+        <source> da Linha de Produção </source>
+        <translation> of the Production Line </translation>
+    </message>
+    <message>
+        <source> e Processo </source>
+        <translation> and Process </translation>
+    </message>
+    <message>
+        <source> não está com Data Programação igual a </source>
+        <translation> does not have its Scheduling Date equal to </translation>
+    </message>
+    <message>
+        <source>Atenção! O Produto </source>
+        <translation>Attention! Product </translation>
+    </message>
+    <message>
+        <source> não está cadastrado como Matéria-Prima na OP </source>
+        <translation> is not registered as Raw Material in PO </translation>
+    </message>
+</context>
 </TS>

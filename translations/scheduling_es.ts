@@ -794,4 +794,47 @@
         <translation>¡ATENCIÓN! ¡Operación no permitida! Recolección de Muestras pendiente, verifique el registro de Lotes de Separación</translation>
     </message>
 </context>
+<context>
+    <name>OpDestinoConsumo</name>
+    <message>
+        <source>Atenção! É preciso existir OP com Entrada ativada para a Linha de Produção: </source>
+        <translation>¡Atención! Es necesario que exista una OP con Entrada activada para la Línea de Producción: </translation>
+    </message>
+    <message>
+        <source> e Processo: </source>
+        <translation> y Proceso: </translation>
+    </message>
+    <message>
+        <source> na Data de Programação: </source>
+        <translation> en la Fecha de Programación: </translation>
+    </message>
+    <message>
+        <source>Atenção! Existe mais de uma OP com Entrada ativada para a Linha de Produção: </source>
+        <translation>¡Atención! Existe más de una OP con Entrada activada para la Línea de Producción: </translation>
+    </message>
+    <message>
+        <source>Atenção! A OP </source>
+        <translation>¡Atención! La OP </translation>
+    </message>
+    <message>
+        <source> da Linha de Produção </source>
+        <translation> de la Línea de Producción </translation>
+    </message>
+    <message>
+        <source> e Processo </source>
+        <translation> y Proceso </translation>
+    </message>
+    <message>
+        <source> não está com Data Programação igual a </source>
+        <translation> no tiene Fecha de Programación igual a </translation>
+    </message>
+    <message>
+        <source>Atenção! O Produto </source>
+        <translation>¡Atención! El Producto </translation>
+    </message>
+    <message>
+        <source> não está cadastrado como Matéria-Prima na OP </source>
+        <translation> no está registrado como Materia Prima en la OP </translation>
+    </message>
+</context>
 </TS>

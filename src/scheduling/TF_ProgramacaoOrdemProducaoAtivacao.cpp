@@ -8,6 +8,7 @@
 #include "db/Database.h"
 #include "db/Transaction.h"
 #include "inputs/TF_ControleProducaoMotivo.h"
+#include "scheduling/OpDestinoConsumo.h"
 #include "schema/ProgramacaoTravada.h"
 #include "session/DataModuleLibrary.h"
 
@@ -89,8 +90,11 @@ void TF_ProgramacaoOrdemProducao::ativaDesativa(qlonglong id, int alvo, const QS
             };
             if (entrada || tendal)
                 muda("E", lados.entrada);
-            if (!entrada || tendal)
+            if (!entrada || tendal) {
+                if (alvo == 1 && lados.saida != 1)
+                    OpDestinoConsumo::vincula(base, p);
                 muda("S", lados.saida);
+            }
         });
 }
 
@@ -304,6 +308,11 @@ void TF_ProgramacaoOrdemProducao::ativaLadoChanged(bool entrada, int record)
                     AtivaDesativaSaida(id, v, motivo);
                 ++feitas;
             } catch (const AppError& e) {
+                // An output that cannot be activated stops the whole activation.
+                if (!entrada && v == 1) {
+                    Dialogs::error(e.message());
+                    break;
+                }
                 recusadas << QString::number(id) + s(": ") + e.message();
             }
         }

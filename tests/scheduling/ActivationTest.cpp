@@ -147,3 +147,61 @@ TEST_F(ActivationTest, ANextProcessWeighingItsInputAutomaticallyNeedsARunningPro
     EXPECT_EQ(listed(608, "ativa_saida").toInt(), 0);
     EXPECT_TRUE(historico(608).isEmpty());
 }
+
+// 608's hamburgers are consumed automatically by the programming of the same
+// line and process whose input runs that day: activating 608's output needs
+// exactly one such programming taking them as raw material, and links them.
+TEST_F(ActivationTest, AnAutomaticDestinationNeedsExactlyOneProgrammingTakingTheProducts)
+{
+    // 601 keeps neither its input nor an output that would hold 608's back.
+    exec("select pkg_historico_horas_tabela_pcp.ativa_desativa(601, 'teste', 'E')");
+    exec("update vardo_pcp.tabela_pcp set ativa_saida = 0 where id_tabela_pcp = 601");
+    exec("update vardo_pcp.item_tabela_pcp set gera_consumo_auto_op_destino = 1, id_linha_producao_destino = 6, "
+         "id_processo_destino = 8 where id_tabela_pcp = 608");
+    const QString linha = scalar("select descricao from vardo_pcp.linha_producao where id_linha_producao = 6");
+    const QString processo = scalar("select descricao from vardo_pcp.processo where id_processo = 8");
+    const QString dia = scalar("select to_char(data_programacao, 'DD/MM/YYYY') from vardo_pcp.tabela_pcp where id_tabela_pcp = 608");
+    const QString onLine = "Linha de Produção: " + linha + " e Processo: " + processo + " na Data de Programação: " + dia + "!";
+    const QString produto = scalar("select codigo_produto || ' - ' || descricao from vardo_ven.produto where sequencial_produto = 32");
+    openLine6();
+    auto activate = [&] {
+        click(608, "selecionado");
+        click(608, "ativa_saida");
+    };
+
+    struct Case {
+        const char* setUp; // by the other planner
+        QString refusal;
+    };
+    const Case refused[] = {
+        {"select pkg_historico_horas_tabela_pcp.ativa_desativa(602, 'teste', 'E')", "Atenção! É preciso existir OP com Entrada ativada para a " + onLine},
+        {"update vardo_pcp.tabela_pcp set data_programacao = (select data_programacao from vardo_pcp.tabela_pcp where id_tabela_pcp = 608) "
+         "where id_tabela_pcp = 603; "
+         "select pkg_historico_horas_tabela_pcp.ativa_desativa(602, null, 'E'), pkg_historico_horas_tabela_pcp.ativa_desativa(603, null, 'E')",
+         "Atenção! Existe mais de uma OP com Entrada ativada para a " + onLine},
+        {"select pkg_historico_horas_tabela_pcp.ativa_desativa(603, 'teste', 'E')",
+         "Atenção! O Produto " + produto + " não está cadastrado como Matéria-Prima na OP 602 da Linha de Produção " + linha
+             + " e Processo " + processo},
+    };
+    for (const Case& c : refused) {
+        byOtherSession(c.setUp);
+        activate();
+        ASSERT_FALSE(dialogs->texts().isEmpty());
+        EXPECT_EQ(dialogs->texts().last(), c.refusal);
+        EXPECT_EQ(stored(608, "ativa_saida"), "0");
+        EXPECT_EQ(listed(608, "ativa_saida").toInt(), 0);
+        EXPECT_EQ(scalar("select count(*) from vardo_pcp.item_tabela_pcp where id_tabela_pcp = 608 and id_ordem_producao_processo is not null"), "0");
+    }
+
+    exec("insert into vardo_pcp.ordem_producao (id_ordem_producao, id_tabela_pcp, codigo_empresa, data, sequencial_produto, quantidade) "
+         "select nextval('vardo_pcp.sq_ordem_producao'), 602, codigo_empresa, data_programacao, 32, 100 "
+         "from vardo_pcp.tabela_pcp where id_tabela_pcp = 602");
+    const int shown = int(dialogs->texts().size());
+    activate();
+    EXPECT_EQ(dialogs->texts().size(), shown) << dialogs->texts().join("\n").toStdString();
+    EXPECT_EQ(stored(608, "ativa_saida"), "1");
+    EXPECT_EQ(scalar("select string_agg(distinct (i.id_ordem_producao_processo = o.id_ordem_producao)::text, ',') "
+                     "from vardo_pcp.item_tabela_pcp i, vardo_pcp.ordem_producao o "
+                     "where i.id_tabela_pcp = 608 and o.id_tabela_pcp = 602 and o.sequencial_produto = 32"),
+              "true");
+}
