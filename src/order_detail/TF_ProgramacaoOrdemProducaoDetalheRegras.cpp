@@ -61,7 +61,7 @@ bool TF_ProgramacaoOrdemProducaoDetalhe::linhaFlag(const char* column) const
 
 QString TF_ProgramacaoOrdemProducaoDetalhe::tipoProcessoLinha() const
 {
-    const db::Result r = Data_Base().exec(
+    const db::Result r = Data_Base().execPrepared(
         s("select tipo_processo from vardo_pcp.linha_producao where id_linha_producao = :id_linha_producao"),
         {{s("id_linha_producao"), MainTable->value(s("id_linha_producao"))}});
     return r.rowCount() > 0 ? r.value(0, 0).toString() : QString();
@@ -306,7 +306,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::verifica_habilitado_ue()
     habilitadoUE = false;
     if (!scheduling_.linha().active())
         return;
-    const db::Result r = Data_Base().exec(s("select habilitado_ue from vardo_pec.parametros where codigo_empresa = :codigo_empresa"),
+    const db::Result r = Data_Base().execPrepared(s("select habilitado_ue from vardo_pec.parametros where codigo_empresa = :codigo_empresa"),
                                           {{s("codigo_empresa"), scheduling_.linha().value(s("codigo_empresa"))}});
     habilitadoUE = r.rowCount() > 0 && r.value(0, 0).toInt() == 1;
 }
@@ -469,7 +469,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AdrockDBDateTimeEdit1Exit()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabInsumos()
 {
-    const db::Result r = Data_Base().exec(
+    const db::Result r = Data_Base().execPrepared(
         s("select coalesce(controlar_insumo, 0), coalesce(producao_conjunta, 0) from vardo_pcp.linha_producao "
           "where id_linha_producao = :id_linha_producao"),
         {{s("id_linha_producao"), MainTable->value(s("id_linha_producao"))}});
@@ -585,7 +585,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::AjustaQntdTurnos()
         return;
     }
     g->setBandVisible(bandaTurno, true);
-    const db::Result r = Data_Base().exec(
+    const db::Result r = Data_Base().execPrepared(
         s("select id_turno_producao from vardo_pcp.turno_producao where id_turno_producao between 1 and 4"));
     for (int row = 0; row < r.rowCount(); ++row) {
         const int turno = r.value(row, 0).toInt();

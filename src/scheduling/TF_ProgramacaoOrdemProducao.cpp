@@ -28,6 +28,7 @@
 #include "widgets/WeekPlanner.h"
 
 #include <QAction>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -352,18 +353,16 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
 
 void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()
 {
-    const db::Result r = Data_Base().exec(
-        QStringList{QStringLiteral("select /*PRG# 7173*/ to_char(:data::date - interval '1 month','MM') mes_inicial, "
-                                   "to_char(:data::date - interval '1 month','YYYY') ano_inicial, "),
-                    QStringLiteral("       to_char(date_trunc('month', :data::date - interval '1 month'),'D') dia_semana_mes_inicial, "
-                                   "to_char(date_trunc('month', :data::date - interval '1 month') + interval '1 month - 1 day','DD') "
-                                   "ultimo_dia_mes_inicial, to_char(:data::date,'DD') dia_atual ")},
-        {{QStringLiteral("data"), cxDatePeriodo->date().startOfDay()}});
-    const int mes = r.value(0, 0).toInt();
-    const int ano = r.value(0, 1).toInt();
-    const int diaSemana = r.value(0, 2).toInt();
-    const int ultimoDia = r.value(0, 3).toInt();
-    const int diaAtual = r.value(0, 4).toInt();
+    // The planner starts a month before the base date (the month's end clamps,
+    // as date arithmetic does: 31/03 gives February).
+    const QDate data = cxDatePeriodo->date();
+    const QDate anterior = data.addMonths(-1);
+    const QDate primeiro(anterior.year(), anterior.month(), 1);
+    const int mes = anterior.month();
+    const int ano = anterior.year();
+    const int diaSemana = primeiro.dayOfWeek() % 7 + 1; // Sunday 1 .. Saturday 7
+    const int ultimoDia = primeiro.daysInMonth();
+    const int diaAtual = data.day();
     DBPlanner2->setStartMonth(mes, ano);
     // The planner's weeks begin on Monday: this is the base date's column.
     int coluna = 0;
@@ -380,7 +379,7 @@ void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
 {
     QString caption = tr("&Fechar");
     if (MainTable->active() && !MainTable->isEmpty() && !linhaMae()) {
-        const db::Result r = Data_Base().exec(
+        const db::Result r = Data_Base().execPrepared(
             QStringList{QStringLiteral(" select data_fechamento        "), QStringLiteral("   from vardo_pcp.tabela_pcp t "),
                         QStringLiteral("  where t.id_tabela_pcp = :id_tabela_pcp ")},
             {{QStringLiteral("id_tabela_pcp"), MainTable->value(QStringLiteral("id_tabela_pcp"))}});
