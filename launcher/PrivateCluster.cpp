@@ -1,11 +1,28 @@
 #include "PrivateCluster.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 PrivateCluster::PrivateCluster(QString dataDir) : dataDir_(std::move(dataDir)) {}
+
+PrivateCluster::~PrivateCluster()
+{
+    if (usersLock_ < 0)
+        return;
+    // Exclusive only when no other launcher holds its shared lock: then this is
+    // the last user. A launcher starting meanwhile waits for the stop and starts
+    // the server again.
+    if (flock(usersLock_, LOCK_EX | LOCK_NB) == 0)
+        run({QStringLiteral("stop"), dataDir_}, nullptr);
+    ::close(usersLock_);
+}
 
 QString PrivateCluster::script() const
 {
@@ -35,6 +52,17 @@ QString PrivateCluster::ensureRunning()
 {
     if (!QFileInfo(script()).isExecutable())
         return QStringLiteral("script do banco de dados não encontrado: ") + script();
+    const QString lockFile = QDir::cleanPath(QFileInfo(dataDir_).absoluteFilePath()) + QStringLiteral(".users");
+    QDir().mkpath(QFileInfo(lockFile).absolutePath());
+    usersLock_ = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (usersLock_ < 0)
+        return QStringLiteral("não foi possível abrir ") + lockFile;
+    int locked;
+    do
+        locked = flock(usersLock_, LOCK_SH); // waits while a last launcher stops the server
+    while (locked != 0 && errno == EINTR);
+    if (locked != 0)
+        return QStringLiteral("não foi possível bloquear ") + lockFile;
     if (QString err = run({QStringLiteral("init"), dataDir_}, nullptr); !err.isEmpty())
         return err;
     QString out;

@@ -3,9 +3,15 @@
 #include <QString>
 
 // The private PostgreSQL cluster of the demo, run through the suite's pgcluster script.
+// Every launcher using it holds a shared lock on a file beside its folder; the
+// last one to end stops the server. A launcher that crashes loses its lock with
+// its process, so it never stops the server under another.
 class PrivateCluster {
 public:
     explicit PrivateCluster(QString dataDir);
+    ~PrivateCluster();
+    PrivateCluster(const PrivateCluster&) = delete;
+    PrivateCluster& operator=(const PrivateCluster&) = delete;
 
     // Creates (first run: schema, demo data, users) and starts the cluster.
     // Returns an error text, empty on success.
@@ -18,4 +24,5 @@ private:
     QString script() const;
     QString dataDir_;
     QMap<QString, QString> env_;
+    int usersLock_ = -1; // held shared while this launcher uses the cluster
 };

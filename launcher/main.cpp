@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <libpq-fe.h>
+#include <memory>
 
 namespace {
 
@@ -79,11 +80,13 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("vardo-host"));
 
     QString conninfo = options.conninfo;
+    // Outlives the module and the connection: the last launcher stops the server.
+    std::unique_ptr<PrivateCluster> cluster;
     if (conninfo.isEmpty()) {
-        PrivateCluster cluster(options.dataDir);
-        if (const QString err = cluster.ensureRunning(); !err.isEmpty())
+        cluster = std::make_unique<PrivateCluster>(options.dataDir);
+        if (const QString err = cluster->ensureRunning(); !err.isEmpty())
             return fail(err);
-        conninfo = cluster.conninfo(options.user);
+        conninfo = cluster->conninfo(options.user);
     } else if (!conninfo.contains(QLatin1String("user="))) {
         conninfo += QStringLiteral(" user=") + options.user;
     }

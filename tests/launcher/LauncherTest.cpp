@@ -4,6 +4,10 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 // The stand-in host as a user runs it, against the test's database.
 class LauncherTest : public DbTest {
@@ -61,4 +65,29 @@ TEST_F(LauncherTest, AWrongPasswordOrMissingServerEndsWithAClearMessage)
     EXPECT_TRUE(errors.contains("falha ao conectar")) << errors.toStdString();
     EXPECT_NE(run({"--opcao-invalida"}, &errors), 0);
     EXPECT_TRUE(errors.contains("uso: vardo-host"));
+}
+
+// Without --db the launcher runs its own server; the last launcher to end stops
+// it. The test holds the launchers' shared lock itself to play a second one.
+TEST_F(LauncherTest, ThePrivateServerStopsWhenItsLastLauncherEnds)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Run as root, the server's own account must reach the folder.
+    QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadOther | QFile::ExeOther);
+    const QString data = dir.filePath("dados");
+    auto running = [&] { return QProcess::execute(QString(PCP_SUITE_DIR) + "/pgcluster", {"status", data}) == 0; };
+    QString errors;
+    ASSERT_EQ(run({"--data", data, "--screenshot", dir.filePath("a.png")}, &errors), 0) << errors.toStdString();
+    EXPECT_FALSE(running());
+
+    const int other = ::open(QFile::encodeName(data + ".users").constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(flock(other, LOCK_SH), 0);
+    EXPECT_EQ(run({"--data", data, "--screenshot", dir.filePath("b.png")}, &errors), 0) << errors.toStdString();
+    EXPECT_TRUE(running()) << "stopped under another launcher";
+    ::close(other);
+    EXPECT_EQ(run({"--data", data, "--screenshot", dir.filePath("c.png")}, &errors), 0) << errors.toStdString();
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(QImage(dir.filePath("c.png")).isNull());
 }
