@@ -200,6 +200,13 @@ BEGIN
     PERFORM pg_temp.op(302, 3, -1, 'ABATE DE ONTEM - MIÚDOS', 3, 90, 'C', 1::smallint);
     i := pg_temp.item(302, 22, 999999999, 'P', 1, 10);  PERFORM pg_temp.producao(i, 12, 10.2, -1);
     UPDATE vardo_pcp.tabela_pcp SET data_encerramento = current_date - 1 + time '16:00' WHERE id_tabela_pcp = 302;
+    -- generic programmings: the first line a planner opens lists them in its default view
+    PERFORM pg_temp.op(303, 3, NULL, 'MIÚDOS - PROGRAMAÇÃO CONTÍNUA', 3, 0, 'A');
+    FOR o IN 22 .. 24 LOOP
+        PERFORM pg_temp.item(303, o, 999999999, 'P', 1, 10);
+    END LOOP;
+    PERFORM pg_temp.op(304, 3, NULL, 'ABATE - REPROCESSO DE MIÚDOS', 3, 0, 'A', 0::smallint, 'R');
+    PERFORM pg_temp.item(304, 25, 999999999, 'P', 1, 10);
 
     -- Line 4: carcass quartering ---------------------------------------------------------
     PERFORM pg_temp.op(401, 4, 0, 'QUARTEIO DO DIA', 4, 60, 'A', 1::smallint);
