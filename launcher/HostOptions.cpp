@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 QString HostOptions::usage()
 {
@@ -14,8 +15,19 @@ QString HostOptions::usage()
 QString HostOptions::parse(const QStringList& args)
 {
     const QString exeDir = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).absolutePath();
-    dataDir = exeDir + QStringLiteral("/vardo-data");
     modulePath = exeDir + QStringLiteral("/libprogramacao_producao.so");
+    if (QFileInfo::exists(modulePath)) {
+        // The build folder: module and demo data beside the executable.
+        dataDir = exeDir + QStringLiteral("/vardo-data");
+        suiteDir = QStringLiteral(PCP_SUITE_DIR);
+    } else {
+        // Installed: paths relative to the executable, data in the user's data folder.
+        modulePath = QDir::cleanPath(exeDir + QStringLiteral("/" PCP_INSTALLED_MODULE));
+        suiteDir = QDir::cleanPath(exeDir + QStringLiteral("/" PCP_INSTALLED_SUITE_DIR));
+        dataDir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/vardo-pcp/vardo-data");
+    }
+    if (const QString fromEnv = qEnvironmentVariable("VARDO_SUITE_DIR"); !fromEnv.isEmpty())
+        suiteDir = fromEnv;
     for (int i = 1; i < args.size(); ++i) {
         const QString a = args[i];
         auto next = [&](QString& target) -> bool {

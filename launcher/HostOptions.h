@@ -11,6 +11,7 @@ struct HostOptions {
     QString language = QStringLiteral("1");
     QString screenshot;     // --screenshot: save a picture of the screen and exit
     QString modulePath;     // --module: the library to load
+    QString suiteDir;       // the suite scripts (pgcluster) for the private cluster
     bool nonModal = false;
 
     // Returns an error text, empty when the arguments are valid.

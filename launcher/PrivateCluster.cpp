@@ -10,7 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-PrivateCluster::PrivateCluster(QString dataDir) : dataDir_(std::move(dataDir)) {}
+PrivateCluster::PrivateCluster(QString dataDir, QString suiteDir) : dataDir_(std::move(dataDir)), suiteDir_(std::move(suiteDir)) {}
 
 PrivateCluster::~PrivateCluster()
 {
@@ -24,11 +24,7 @@ PrivateCluster::~PrivateCluster()
     ::close(usersLock_);
 }
 
-QString PrivateCluster::script() const
-{
-    const QString fromEnv = qEnvironmentVariable("VARDO_SUITE_DIR");
-    return (fromEnv.isEmpty() ? QStringLiteral(PCP_SUITE_DIR) : fromEnv) + QStringLiteral("/pgcluster");
-}
+QString PrivateCluster::script() const { return suiteDir_ + QStringLiteral("/pgcluster"); }
 
 QString PrivateCluster::run(const QStringList& args, QString* output) const
 {

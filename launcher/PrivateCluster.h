@@ -8,7 +8,8 @@
 // its process, so it never stops the server under another.
 class PrivateCluster {
 public:
-    explicit PrivateCluster(QString dataDir);
+    // suiteDir: the folder of the suite scripts (pgcluster).
+    PrivateCluster(QString dataDir, QString suiteDir);
     ~PrivateCluster();
     PrivateCluster(const PrivateCluster&) = delete;
     PrivateCluster& operator=(const PrivateCluster&) = delete;
@@ -23,6 +24,7 @@ private:
     QString run(const QStringList& args, QString* output) const;
     QString script() const;
     QString dataDir_;
+    QString suiteDir_;
     QMap<QString, QString> env_;
     int usersLock_ = -1; // held shared while this launcher uses the cluster
 };

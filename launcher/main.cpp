@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     // Outlives the module and the connection: the last launcher stops the server.
     std::unique_ptr<PrivateCluster> cluster;
     if (conninfo.isEmpty()) {
-        cluster = std::make_unique<PrivateCluster>(options.dataDir);
+        cluster = std::make_unique<PrivateCluster>(options.dataDir, options.suiteDir);
         if (const QString err = cluster->ensureRunning(); !err.isEmpty())
             return fail(err);
         conninfo = cluster->conninfo(options.user);
