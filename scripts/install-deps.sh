@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-l10n-tools libgl-dev
+  qt6-base-dev qt6-svg-dev qt6-l10n-tools libgl-dev
   libpq-dev postgresql postgresql-contrib
   googletest libgtest-dev libbenchmark-dev
   libxlsxwriter-dev poppler-utils openssl

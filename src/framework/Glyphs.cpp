@@ -1,92 +1,82 @@
 #include "framework/Glyphs.h"
 
-#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
-#include <QStyle>
+#include <QSvgRenderer>
+
+static void initGlyphResources() { Q_INIT_RESOURCE(glyphs); }
 
 namespace {
 
-// A funnel: the style has no filter picture.
-QIcon funnel()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.moveTo(1.5, 2.5);
-    path.lineTo(14.5, 2.5);
-    path.lineTo(9.5, 8.5);
-    path.lineTo(9.5, 14);
-    path.lineTo(6.5, 12.5);
-    path.lineTo(6.5, 8.5);
-    path.closeSubpath();
-    p.setPen(QPen(QColor(0x1F, 0x3A, 0x6E), 1));
-    p.setBrush(QColor(0x6A, 0x9B, 0xD8));
-    p.drawPath(path);
-    return QIcon(pm);
-}
+// Draws a one-colour picture in the buttons' ink (grey when disabled), at the
+// size and screen scale asked for.
+class GlyphEngine : public QIconEngine {
+public:
+    explicit GlyphEngine(QString file) : file_(std::move(file)) {}
 
-// A printer: paper in, the body, paper out.
-QIcon printer()
-{
-    QPixmap pm(16, 16);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x1F, 0x3A, 0x6E), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(4.5, 1.5, 7, 4));
-    p.setBrush(QColor(0x8F, 0xA8, 0xC8));
-    p.drawRoundedRect(QRectF(1.5, 5.5, 13, 6), 1.5, 1.5);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(4.5, 9.5, 7, 5));
-    p.setPen(QColor(0x1F, 0x3A, 0x6E));
-    p.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
-    p.drawLine(QPointF(6, 13), QPointF(10, 13));
-    return QIcon(pm);
-}
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        QPixmap pm(size * scale);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        QSvgRenderer(file_).render(&p, QRectF(QPointF(), QSizeF(pm.size())));
+        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        p.fillRect(pm.rect(), mode == QIcon::Disabled ? QColor(0xA0, 0xA4, 0xAB) : QColor(0x1F, 0x3A, 0x6E));
+        p.end();
+        pm.setDevicePixelRatio(scale);
+        return pm;
+    }
+    QIconEngine* clone() const override { return new GlyphEngine(file_); }
 
-// A key, for the login dialog.
-QIcon key()
+private:
+    QString file_;
+};
+
+const char* fileOf(Glyph which)
 {
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x8A, 0x6D, 0x1A), 2));
-    p.setBrush(QColor(0xE8, 0xC3, 0x4A));
-    p.drawEllipse(QRectF(4, 4, 18, 18));
-    p.setBrush(Qt::white);
-    p.drawEllipse(QRectF(9, 9, 8, 8));
-    p.setBrush(QColor(0xE8, 0xC3, 0x4A));
-    QPainterPath shaft;
-    shaft.addRect(QRectF(19, 17, 24, 6));
-    shaft.addRect(QRectF(35, 23, 4, 7));
-    shaft.addRect(QRectF(29, 23, 4, 5));
-    p.drawPath(shaft.simplified());
-    return QIcon(pm);
+    switch (which) {
+    case Glyph::New: return "new";
+    case Glyph::Edit: return "edit";
+    case Glyph::Delete: return "delete";
+    case Glyph::Find: return "find";
+    case Glyph::Filter: return "filter";
+    case Glyph::Print: return "print";
+    case Glyph::Exit: return "exit";
+    case Glyph::Save: return "save";
+    case Glyph::Ok: return "ok";
+    case Glyph::Cancel: return "cancel";
+    case Glyph::SelectAll: return "select-all";
+    case Glyph::SelectNone: return "select-none";
+    case Glyph::Invert: return "invert";
+    case Glyph::Key: return "key";
+    case Glyph::Copy: return "copy";
+    case Glyph::MotherOrder: return "mother-order";
+    case Glyph::Consumption: return "consumption";
+    case Glyph::Release: return "release";
+    case Glyph::End: return "end";
+    case Glyph::Pause: return "pause";
+    case Glyph::Lock: return "lock";
+    case Glyph::Inputs: return "inputs";
+    case Glyph::Refresh: return "refresh";
+    case Glyph::Export: return "export";
+    }
+    return "new";
 }
 
 } // namespace
 
 QIcon glyph(Glyph which)
 {
-    QStyle* s = QApplication::style();
-    switch (which) {
-    case Glyph::New: return s->standardIcon(QStyle::SP_FileIcon);
-    case Glyph::Edit: return s->standardIcon(QStyle::SP_FileDialogDetailedView);
-    case Glyph::Delete: return s->standardIcon(QStyle::SP_TrashIcon);
-    case Glyph::Find: return s->standardIcon(QStyle::SP_FileDialogContentsView);
-    case Glyph::Filter: return funnel();
-    case Glyph::Print: return printer();
-    case Glyph::Exit: return s->standardIcon(QStyle::SP_DialogCloseButton);
-    case Glyph::Save: return s->standardIcon(QStyle::SP_DialogSaveButton);
-    case Glyph::Ok: return s->standardIcon(QStyle::SP_DialogApplyButton);
-    case Glyph::Cancel: return s->standardIcon(QStyle::SP_DialogCancelButton);
-    case Glyph::SelectAll: return s->standardIcon(QStyle::SP_DialogYesButton);
-    case Glyph::Key: return key();
-    }
-    return {};
+    static const bool loaded = (initGlyphResources(), true);
+    (void)loaded;
+    return QIcon(new GlyphEngine(QStringLiteral(":/glyphs/%1.svg").arg(QLatin1String(fileOf(which)))));
 }

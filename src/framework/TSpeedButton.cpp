@@ -6,7 +6,10 @@ TSpeedButton::TSpeedButton(const QString& name, QWidget* parent, QSize size) : Q
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::NoFocus); // speed buttons never take the focus from the edited control
-    setFixedSize(size);
+    // The width asked for is the least: a longer caption (another language) widens the button.
+    setFixedHeight(size.height());
+    setMinimumWidth(size.width());
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setIconSize({16, 16});
     setCursor(Qt::PointingHandCursor);
     QFont f = font();

@@ -25,7 +25,7 @@ TF_ProgramacaoOrdemProducaoInsumosSemEstoque::TF_ProgramacaoOrdemProducaoInsumos
         for (const char* f : {"qtde", "qtde_estoque", "diferenca"})
             q.setDisplayFormat(s(f), s(",0.00000"));
     };
-    toolBar()->button(btnExportaExcel, "btnExportaExcel", Glyph::Print, TSpeedButton::defaultSize().width(), B_Sair);
+    toolBar()->button(btnExportaExcel, "btnExportaExcel", Glyph::Export, TSpeedButton::defaultSize().width(), B_Sair);
     layout::onClick(this, btnExportaExcel, &TF_ProgramacaoOrdemProducaoInsumosSemEstoque::btnExportaExcelClick);
 
     layout::Controls(this).make(cxGridInsumos, "cxGridInsumos");

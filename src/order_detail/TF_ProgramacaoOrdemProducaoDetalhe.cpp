@@ -89,10 +89,10 @@ TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = defa
 void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
 {
     ToolBarPanel* bar = toolBar();
-    bar->button(B_LiberarProgramacao, "B_LiberarProgramacao", Glyph::Ok, 170, Template_Separator2);
-    bar->button(B_Fechar, "B_Fechar", Glyph::Key, 80, Template_Separator2);
-    bar->button(b_encerrarOpTendal, "b_encerrarOpTendal", Glyph::Cancel, 150, Template_Separator2);
-    bar->button(B_Pausar, "B_Pausar", Glyph::Cancel, 70, Template_Separator2);
+    bar->button(B_LiberarProgramacao, "B_LiberarProgramacao", Glyph::Release, 170, Template_Separator2);
+    bar->button(B_Fechar, "B_Fechar", Glyph::Lock, 80, Template_Separator2);
+    bar->button(b_encerrarOpTendal, "b_encerrarOpTendal", Glyph::End, 150, Template_Separator2);
+    bar->button(B_Pausar, "B_Pausar", Glyph::Pause, 70, Template_Separator2);
     B_Pausar->hide(); // pausing is done on the shop floor
     int tag = 0;
     for (QWidget* w : {static_cast<QWidget*>(Template_Separator1), static_cast<QWidget*>(B_Novo),
@@ -235,7 +235,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     materia.button(b_excluiMateria, "b_excluiMateria", Glyph::Delete, kTabButton);
     materia.make(pnlAtualizaMateriaPrima, "pnlAtualizaMateriaPrima");
     materia.on(pnlAtualizaMateriaPrima)
-        .button(B_AtualizaMateriaPrima, "B_AtualizaMateriaPrima", Glyph::Ok, {170, kTabButton.height()});
+        .button(B_AtualizaMateriaPrima, "B_AtualizaMateriaPrima", Glyph::Refresh, {170, kTabButton.height()});
     pnlAtualizaMateriaPrima->setLayout(layout::flush(layout::row({B_AtualizaMateriaPrima})));
     listGrid(materia, cxGrid2DBTableView1, "cxGrid2DBTableView1", qMateriaPrima);
     addColumns(cxGrid2DBTableView1, {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
@@ -297,7 +297,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     }
 
     const Controls fechamento(Controls::page(PageControl1, TabFechamento, "TabFechamento"));
-    fechamento.button(b_EncerrarFechamento, "b_EncerrarFechamento", Glyph::Cancel, {140, kTabButton.height()});
+    fechamento.button(b_EncerrarFechamento, "b_EncerrarFechamento", Glyph::End, {140, kTabButton.height()});
     listGrid(fechamento, cxGridFechamento, "cxGridDBTableView1", Q_Fechamento);
     addColumns(cxGridFechamento,
                {"data_encerramento", "usuario_encerramento", "data_fechamento", "usuario_fechamento", "descricao_tipo"});

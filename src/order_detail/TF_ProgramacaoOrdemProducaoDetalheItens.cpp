@@ -48,8 +48,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
     on.button(b_imprime_etiqueta, "b_imprime_etiqueta", Glyph::Print, {240, height});
     on.button(btnAlterarTara, "btnAlterarTara", Glyph::Edit, {160, height});
     on.button(b_SelecionarTodos, "b_SelecionarTodos", Glyph::Ok, {120, height});
-    on.button(b_DesmarcarTodos, "b_DesmarcarTodos", Glyph::Cancel, {120, height});
-    on.button(b_InverterSelecao, "b_InverterSelecao", Glyph::Filter, {120, height});
+    on.button(b_DesmarcarTodos, "b_DesmarcarTodos", Glyph::SelectNone, {120, height});
+    on.button(b_InverterSelecao, "b_InverterSelecao", Glyph::Invert, {120, height});
 
     widgets::DBGrid* g = on.make(cxGrid1DBBandedTableView1, "cxGrid1DBBandedTableView1");
     const int produto = g->addBand(tr("Produto"));

@@ -140,13 +140,13 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     // The screen's own buttons go before the last separator.
     const int width = TSpeedButton::defaultSize().width();
     ToolBarPanel* bar = toolBar();
-    bar->button(b_copiar, "b_copiar", Glyph::Save, width, Template_Separator3);
-    bar->button(btnOPMae, "btnOPMae", Glyph::New, 92, Template_Separator3);
-    bar->button(B_Encerrar, "B_Encerrar", Glyph::Cancel, width, Template_Separator3);
-    bar->button(B_Insumos, "B_Insumos", Glyph::Edit, width, Template_Separator3);
-    bar->button(b_fechar, "b_fechar", Glyph::Key, width, Template_Separator3);
-    bar->button(SpeedButton1, "SpeedButton1", Glyph::Filter, 128, Template_Separator3)->setEnabled(false);
-    bar->button(btnLiberarOP, "btnLiberarOP", Glyph::Ok, 156, Template_Separator3)->hide();
+    bar->button(b_copiar, "b_copiar", Glyph::Copy, width, Template_Separator3);
+    bar->button(btnOPMae, "btnOPMae", Glyph::MotherOrder, 92, Template_Separator3);
+    bar->button(B_Encerrar, "B_Encerrar", Glyph::End, width, Template_Separator3);
+    bar->button(B_Insumos, "B_Insumos", Glyph::Inputs, width, Template_Separator3);
+    bar->button(b_fechar, "b_fechar", Glyph::Lock, width, Template_Separator3);
+    bar->button(SpeedButton1, "SpeedButton1", Glyph::Consumption, 128, Template_Separator3)->setEnabled(false);
+    bar->button(btnLiberarOP, "btnLiberarOP", Glyph::Release, 156, Template_Separator3)->hide();
     layout::onClick(this, btnOPMae, &TF_ProgramacaoOrdemProducao::btnOPMaeClick);
     layout::onClick(this, B_Encerrar, &TF_ProgramacaoOrdemProducao::B_EncerrarClick);
     layout::onClick(this, B_Insumos, &TF_ProgramacaoOrdemProducao::B_InsumosClick);

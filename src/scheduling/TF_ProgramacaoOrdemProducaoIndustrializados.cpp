@@ -103,7 +103,7 @@ void TF_ProgramacaoOrdemProducao::buildIndustrializados()
     g->setDataSet(MainTable);
 
     on.button(b_SelecionarTodos, "b_SelecionarTodos", Glyph::SelectAll, QSize(32, 28));
-    on.button(b_DesmarcarTodos, "b_DesmarcarTodos", Glyph::Cancel, QSize(32, 28));
+    on.button(b_DesmarcarTodos, "b_DesmarcarTodos", Glyph::SelectNone, QSize(32, 28));
     connect(b_SelecionarTodos, &QToolButton::clicked, this, [this] { guarded([this] { SelecionarOP(1); }); });
     connect(b_DesmarcarTodos, &QToolButton::clicked, this, [this] { guarded([this] { SelecionarOP(0); }); });
     TabIndustrializados->setLayout(layout::column({
