@@ -143,6 +143,8 @@ TEST(LocaleOfTheRun, IsInEffect)
         EXPECT_STREQ(localeconv()->decimal_point, ",");
     } else if (which == "C") {
         EXPECT_STREQ(localeconv()->decimal_point, ".");
+    } else {
+        GTEST_SKIP() << "run through ctest, which names the locale";
     }
 }
 
