@@ -12,6 +12,12 @@
 // The stand-in host as a user runs it, against the test's database.
 class LauncherTest : public DbTest {
 protected:
+    // Both locales' runs of a case may run at once: each its own picture.
+    static QString picture(const QString& name)
+    {
+        QDir().mkpath(PCP_TEST_PICTURES);
+        return QString(PCP_TEST_PICTURES) + "/" + name + "-" + qEnvironmentVariable("PCP_TEST_LOCALE", "C") + ".png";
+    }
     int run(const QStringList& args, QString* errors = nullptr)
     {
         QProcess host;
@@ -30,23 +36,21 @@ protected:
 
 TEST_F(LauncherTest, ScreenshotWithoutADisplayShowsTheScreenTitle)
 {
-    QDir().mkpath(PCP_TEST_PICTURES);
-    const QString file = QString(PCP_TEST_PICTURES) + "/launcher-programacao.png";
+    const QString file = picture("launcher-programacao");
     QFile::remove(file);
     const QString conninfo = TestCluster::conninfo(dbName, "planejador", TestCluster::demoPassword());
     QString errors;
     ASSERT_EQ(run({"--db", conninfo, "--screenshot", file}, &errors), 0) << errors.toStdString();
-    const QImage picture(file);
-    ASSERT_FALSE(picture.isNull());
-    EXPECT_GT(picture.width(), 600);
+    const QImage image(file);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), 600);
     // The host's session rows were consumed by the module.
     EXPECT_EQ(scalar("select count(*) from vardo.vardo_session where name like '*BDE*%'"), "0");
 }
 
 TEST_F(LauncherTest, NonModalScreenClosedThenModuleUnloadedEndsCleanly)
 {
-    QDir().mkpath(PCP_TEST_PICTURES);
-    const QString file = QString(PCP_TEST_PICTURES) + "/launcher-programacao-nao-modal.png";
+    const QString file = picture("launcher-programacao-nao-modal");
     QFile::remove(file);
     const QString conninfo = TestCluster::conninfo(dbName, "planejador", TestCluster::demoPassword());
     QString errors;
