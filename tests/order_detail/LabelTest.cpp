@@ -9,10 +9,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 using Form = TF_ProgramacaoOrdemProducaoDetalhe;
@@ -135,6 +139,18 @@ protected:
         return q->valueAt(record, q->fieldIndex("codigo_produto")).toString();
     }
 
+    // The demo layout's label: "PRD:" + code (8) + description (40); "PESO:" + net weight
+    // '9990D000' (10) + date (10); Windows-1252, CR LF.
+    QByteArray demoLabel(const QString& produto)
+    {
+        const QString descricao = scalar("select descricao from vardo_ven.produto where codigo_produto = '" + produto + "'");
+        const double peso = scalar("select peso_liquido from vardo_ven.produto where codigo_produto = '" + produto + "'").toDouble();
+        const QString hoje = scalar("select to_char(localtimestamp, 'DD/MM/YYYY')");
+        const QString linha1 = (QStringLiteral("PRD:") + produto.leftJustified(8, u' ', true) + descricao.leftJustified(40, u' ', true)).trimmed();
+        const QString linha2 = QStringLiteral("PESO:") + QString::number(peso, 'f', 3).replace('.', ',').leftJustified(10) + hoje;
+        return (linha1 + "\r\n" + linha2 + "\r\n").toLatin1();
+    }
+
     QTemporaryDir dir;
     QByteArray path;
 };
@@ -147,7 +163,6 @@ TEST_F(Labels, ThreeProductsAreSentOneByOneInSelectionOrderWithTheirLinesInTheCo
         EXPECT_TRUE(dialogs->texts().isEmpty()) << dialogs->texts().join('\n').toStdString();
         EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
         ASSERT_EQ(sends(), 3);
-        const QString hoje = scalar("select to_char(localtimestamp, 'DD/MM/YYYY')");
         int n = 0;
         for (int record : {2, 0, 1}) {
             ++n;
@@ -157,12 +172,7 @@ TEST_F(Labels, ThreeProductsAreSentOneByOneInSelectionOrderWithTheirLinesInTheCo
             EXPECT_EQ(a.mid(0, 7), QStringList({"-d", "etiquetas", "-o", "raw", "-t", "produto", "--"}));
             EXPECT_TRUE(a[7].endsWith("/produto.txt"));
             EXPECT_FALSE(QFile::exists(a[7])) << "the file is removed once sent";
-            // Demo layout: "PRD:" + code (8) + description (40); "PESO:" + net weight '9990D000' (10) + date (10).
-            const QString descricao = scalar("select descricao from vardo_ven.produto where codigo_produto = '" + produto + "'");
-            const double peso = scalar("select peso_liquido from vardo_ven.produto where codigo_produto = '" + produto + "'").toDouble();
-            const QString linha1 = (QStringLiteral("PRD:") + produto.leftJustified(8, u' ', true) + descricao.leftJustified(40, u' ', true)).trimmed();
-            const QString linha2 = QStringLiteral("PESO:") + QString::number(peso, 'f', 3).replace('.', ',').leftJustified(10) + hoje;
-            EXPECT_EQ(file(n), (linha1 + "\r\n" + linha2 + "\r\n").toLatin1()) << "label " << n;
+            EXPECT_EQ(file(n), demoLabel(produto)) << "label " << n;
         }
     });
 }
@@ -269,5 +279,101 @@ TEST_F(Labels, WithoutAPrinterSettingOrWhenLpFailsTheUserIsToldAndTheRestIsNotPr
         ASSERT_EQ(errorsShown.size(), 1);
         EXPECT_EQ(errorsShown[0], "Não foi possível enviar a etiqueta para a impressora etiquetas: "
                                   "lp: The printer or class does not exist.");
+    });
+}
+
+// The real lp and a private CUPS daemon (its own configuration folder and Unix
+// socket) with one raw queue whose device is a capturing backend of the test.
+class RealPrinter : public Labels {
+protected:
+    void SetUp() override
+    {
+        Labels::SetUp();
+        qputenv("PATH", path); // the real lp
+        const QStringList sbin = {"/usr/sbin", "/usr/bin", "/sbin"};
+        const QString cupsd = QStandardPaths::findExecutable("cupsd", sbin);
+        lpadmin = QStandardPaths::findExecutable("lpadmin", sbin);
+        if (cupsd.isEmpty() || lpadmin.isEmpty() || QStandardPaths::findExecutable("lp").isEmpty())
+            GTEST_SKIP() << "CUPS is not installed (Debian packages cups, cups-client)";
+        if (geteuid() != 0)
+            GTEST_SKIP() << "a private cupsd runs as root";
+        ASSERT_TRUE(cups.isValid());
+        QFile::setPermissions(cups.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                               | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        const QDir d(cups.path());
+        for (const char* sub : {"etc", "lib/backend", "spool", "cache", "state", "tmp", "log", "out"})
+            d.mkpath(sub);
+        for (const char* sub : {"daemon", "filter", "notifier", "cgi-bin", "monitor", "driver"})
+            QFile::link(QStringLiteral("/usr/lib/cups/") + sub, d.filePath(QStringLiteral("lib/") + sub));
+        // Discovery (no arguments) names the scheme; a job goes to one file per job id.
+        write(d.filePath("lib/backend/capture"),
+              "#!/bin/sh\n"
+              "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
+              "out=\"${DEVICE_URI#capture:}\"\n"
+              "if [ $# -ge 6 ]; then cat \"$6\" > \"$out/job-$1\"; else cat > \"$out/job-$1\"; fi\n");
+        QFile::setPermissions(d.filePath("lib/backend/capture"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        socket = d.filePath("cups.sock");
+        write(d.filePath("etc/cupsd.conf"),
+              "Listen " + socket.toUtf8() + "\n"
+              "LogLevel info\nBrowsing No\nWebInterface No\nDefaultAuthType None\n"
+              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Policy default>\n  <Limit All>\n    Order deny,allow\n    Allow all\n  </Limit>\n</Policy>\n");
+        QByteArray files;
+        for (const auto& [key, sub] : {std::pair{"ServerRoot", "etc"}, {"ServerBin", "lib"}, {"RequestRoot", "spool"},
+                                       {"CacheDir", "cache"}, {"StateDir", "state"}, {"TempDir", "tmp"}})
+            files += QByteArray(key) + ' ' + d.filePath(sub).toUtf8() + '\n';
+        files += "DataDir /usr/share/cups\nErrorLog " + d.filePath("log/error_log").toUtf8() + "\nAccessLog "
+                 + d.filePath("log/access_log").toUtf8() + "\nPageLog " + d.filePath("log/page_log").toUtf8() + "\nPrintcap "
+                 + d.filePath("printcap").toUtf8() + "\nUser lp\nGroup lp\nSystemGroup root\nFileDevice No\n";
+        write(d.filePath("etc/cups-files.conf"), files);
+
+        daemon.start(cupsd, {"-f", "-c", d.filePath("etc/cupsd.conf"), "-s", d.filePath("etc/cups-files.conf")});
+        if (!daemon.waitForStarted() || !waitFor([&] { return QFile::exists(socket) || daemon.state() != QProcess::Running; })
+            || daemon.state() != QProcess::Running)
+            GTEST_SKIP() << "cupsd did not start: " << read(d.filePath("log/error_log")).toStdString();
+        qputenv("CUPS_SERVER", socket.toUtf8());
+        QProcess admin;
+        admin.setProcessChannelMode(QProcess::MergedChannels);
+        admin.start(lpadmin, {"-p", "etiquetas", "-E", "-v", "capture:" + d.filePath("out"), "-m", "raw"});
+        ASSERT_TRUE(admin.waitForFinished());
+        ASSERT_EQ(admin.exitCode(), 0) << admin.readAll().toStdString();
+    }
+    void TearDown() override
+    {
+        if (daemon.state() != QProcess::NotRunning) {
+            daemon.terminate();
+            daemon.waitForFinished();
+        }
+        qunsetenv("CUPS_SERVER");
+        Labels::TearDown();
+    }
+    static void write(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray job(int n) const { return read(QDir(cups.path()).filePath(QStringLiteral("out/job-%1").arg(n))); }
+
+    QTemporaryDir cups;
+    QProcess daemon;
+    QString lpadmin;
+    QString socket;
+};
+
+TEST_F(RealPrinter, ThreeLabelsReachTheRawQueuesDeviceByteForByte)
+{
+    alter(112, [&](Form& f) {
+        print(f, {2, 0, 1});
+        EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
+        const QList<QByteArray> esperadas = {demoLabel(code(f, 2)), demoLabel(code(f, 0)), demoLabel(code(f, 1))};
+        ASSERT_TRUE(waitFor([&] {
+            for (int n = 1; n <= 3; ++n)
+                if (job(n).size() != esperadas[n - 1].size())
+                    return false;
+            return true;
+        })) << read(QDir(cups.path()).filePath("log/error_log")).toStdString();
+        for (int n = 1; n <= 3; ++n)
+            EXPECT_EQ(job(n), esperadas[n - 1]) << "job " << n;
     });
 }
