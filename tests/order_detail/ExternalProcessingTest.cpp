@@ -142,6 +142,16 @@ TEST_F(ExternalProcessing, AReturnTakesAnInvoiceNoProgrammingHasAndItsUntypedIte
                          "from vardo_nfe.item_nota where sequencial_nota_entrada in (77001, 77002)"),
                   "3MP,4IS,5MP,6SV");
 
+        // A returned item's cost type is stored as soon as it is chosen.
+        ASSERT_TRUE(f.Q_RetornoItens->locate("id_item_nota", 5));
+        f.Q_RetornoItens->edit();
+        f.Q_RetornoItens->setValue("tipo_retorno_producao_externa", "EB");
+        f.guarded([&] { f.Q_RetornoItens->post(); });
+        EXPECT_EQ(scalar("select tipo_retorno_producao_externa from vardo_nfe.item_nota where id_item_nota = 5"), "EB");
+        f.PageControl1->setCurrentWidget(f.TabBeneficiamento);
+        settle();
+        savePicture(&f, "order_detail_external_processing");
+
         // The shipment the returns came back from stays.
         f.SpeedButton3->click();
         settle();
