@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -294,7 +295,7 @@ protected:
         const QString cupsd = QStandardPaths::findExecutable("cupsd", sbin);
         lpadmin = QStandardPaths::findExecutable("lpadmin", sbin);
         if (cupsd.isEmpty() || lpadmin.isEmpty() || QStandardPaths::findExecutable("lp").isEmpty())
-            GTEST_SKIP() << "CUPS is not installed (Debian packages cups, cups-client)";
+            GTEST_SKIP() << "CUPS is not installed (Debian packages cups-daemon, cups-client)";
         if (geteuid() != 0)
             GTEST_SKIP() << "a private cupsd runs as root";
         ASSERT_TRUE(cups.isValid());
@@ -304,7 +305,8 @@ protected:
         for (const char* sub : {"etc", "lib/backend", "spool", "cache", "state", "tmp", "log", "out"})
             d.mkpath(sub);
         for (const char* sub : {"daemon", "filter", "notifier", "cgi-bin", "monitor", "driver"})
-            QFile::link(QStringLiteral("/usr/lib/cups/") + sub, d.filePath(QStringLiteral("lib/") + sub));
+            if (QFileInfo::exists(QStringLiteral("/usr/lib/cups/") + sub))
+                QFile::link(QStringLiteral("/usr/lib/cups/") + sub, d.filePath(QStringLiteral("lib/") + sub));
         // Discovery (no arguments) names the scheme; a job goes to one file per job id.
         write(d.filePath("lib/backend/capture"),
               "#!/bin/sh\n"
