@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev poppler-utils openssl
   python3 python3-openpyxl python3-xlrd
   fonts-dejavu-core fontconfig locales
+  cups-daemon cups-client   # label printing through a private cupsd and the real lp in the tests
 )
 missing=()
 for p in "${packages[@]}"; do

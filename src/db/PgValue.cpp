@@ -11,7 +11,7 @@ namespace {
 enum : Oid {
     BoolOid = 16, ByteaOid = 17, Int8Oid = 20, Int2Oid = 21, Int4Oid = 23, OidOid = 26,
     Float4Oid = 700, Float8Oid = 701, NumericOid = 1700, DateOid = 1082, TimestampOid = 1114,
-    TimestampTzOid = 1184, TimeOid = 1083, Int8ArrayOid = 1016
+    TimestampTzOid = 1184, TimeOid = 1083, Int8ArrayOid = 1016, TextOid = 25
 };
 
 int digits(const char* p, int n)
@@ -120,6 +120,11 @@ PgParam toPgParam(const QVariant& value)
         for (qlonglong key : value.value<QList<qlonglong>>())
             text += (text.size() > 1 ? "," : "") + QByteArray::number(key);
         p.data = text + '}';
+        return p;
+    }
+    if (value.metaType() == QMetaType::fromType<TypedText>()) {
+        p.oid = TextOid;
+        p.data = value.value<TypedText>().text.toUtf8();
         return p;
     }
     switch (value.metaType().id()) {

@@ -13,6 +13,12 @@ namespace db {
 QMetaType::Type metaTypeForOid(Oid oid);
 QVariant fromPgText(const char* text, int length, Oid oid);
 
+// A text value that travels typed as text, for statements that do not tell the
+// parameter's type themselves (":code is not null").
+struct TypedText {
+    QString text;
+};
+
 // A parameter ready for PQexecParams.
 struct PgParam {
     Oid oid = 0;          // 0: let the server infer the type from the statement
@@ -27,3 +33,5 @@ PgParam toPgParam(const QVariant& value);
 QString valueText(const QVariant& value);
 
 } // namespace db
+
+Q_DECLARE_METATYPE(db::TypedText)

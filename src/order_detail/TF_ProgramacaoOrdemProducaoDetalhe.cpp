@@ -75,6 +75,8 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Q_MixCorte = sessionQuery(this, "Q_MixCorte", DetalheSql::mixCorte());
     Q_Fechamento = sessionQuery(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
     Q_PermissaoUsuario = sessionQuery(this, "Q_PermissaoUsuario", DetalheSql::permissaoUsuario());
+    criaConsultasEtiqueta();
+    criaConsultasBeneficiamento();
 
     buildToolBar();
     buildHeader();
@@ -303,13 +305,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
                {"data_encerramento", "usuario_encerramento", "data_fechamento", "usuario_fechamento", "descricao_tipo"});
     TabFechamento->setLayout(layout::column({layout::row({b_EncerrarFechamento, stretch()}, 2), cxGridFechamento}));
 
-    const Controls beneficiamento(Controls::page(PageControl1, TabBeneficiamento, "TabBeneficiamento"));
-    beneficiamento.button(SpeedButton1, "SpeedButton1", Glyph::New, kTabButton);
-    beneficiamento.button(SpeedButton3, "SpeedButton3", Glyph::Delete, kTabButton);
-    beneficiamento.button(SpeedButton5, "SpeedButton5", Glyph::New, kTabButton);
-    beneficiamento.button(SpeedButton7, "SpeedButton7", Glyph::Delete, kTabButton);
-    TabBeneficiamento->setLayout(layout::column(
-        {layout::row({SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton7, stretch()}, 2), stretch()}));
+    Controls::page(PageControl1, TabBeneficiamento, "TabBeneficiamento");
+    buildBeneficiamento();
 
     const Controls mix(Controls::page(PageControl1, TabMixCorte, "TabMixCorte"));
     mix.button(SpeedButton4, "SpeedButton4", Glyph::New, kTabButton);
@@ -323,8 +320,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
                             btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual, btnAdicionaSobra, btnAlteraSobra,
                             btnExcluiSobra, b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
                             btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
-                            SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton7, SpeedButton4, SpeedButton6,
-                            b_imprime_etiqueta})
+                            SpeedButton4, SpeedButton6})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -427,10 +423,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
         b->setCaption(tr("Atualiza Insumos"));
     for (TSpeedButton* b : {b_excluirInsumo, btnExcluirInsumosProdConjunta})
         b->setCaption(tr("Exclui Insumo"));
-    SpeedButton1->setCaption(tr("Inclui Remessa"));
-    SpeedButton3->setCaption(tr("Exclui Remessa"));
-    SpeedButton5->setCaption(tr("Inclui Retorno"));
-    SpeedButton7->setCaption(tr("Exclui Retorno"));
+    retranslateBeneficiamento();
     SpeedButton4->setCaption(tr("Inclui Mix"));
     SpeedButton6->setCaption(tr("Exclui Mix"));
 

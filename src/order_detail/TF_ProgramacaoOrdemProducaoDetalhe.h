@@ -63,6 +63,19 @@ public:
     db::DataSet* Q_MixCorte;
     db::DataSet* Q_Fechamento;
     db::DataSet* Q_PermissaoUsuario; // release permissions of a user: USUARIO, TIPO_PERMISSAO
+    db::DataSet* Q_Layout;   // the company's identification label layout and whether it is active
+    db::DataSet* Q_Arquivos; // the active layout: its description and statement
+    db::DataSet* Q_Campos;   // the layout's fields, by record and field order
+    // External processing: shipments to the contractor, returns from it, and their invoice items.
+    db::DataSet* Q_Remessa;
+    db::UpdateSql Upd_Remessa;
+    db::DataSet* Q_RemessaItens;
+    db::DataSet* Q_Retorno;
+    db::UpdateSql Upd_Retorno;
+    db::DataSet* Q_RetornoItens;
+    db::UpdateSql Upd_RetornoItens;
+    db::DataSet* Q_TipoRetorno; // 'A' applied, 'I' not applied
+    db::DataSet* Q_TipoCusto;   // cost types of a returned item: 'MP', 'SV', 'IS', 'EB'
 
     TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
 
@@ -169,6 +182,16 @@ public:
     TSpeedButton* SpeedButton3;
     TSpeedButton* SpeedButton5;
     TSpeedButton* SpeedButton7;
+    QGroupBox* grpRemessa;
+    QGroupBox* grpRetorno;
+    QLabel* lblEntidadeTerceira;
+    widgets::DBEdit* edtEntidadeTerceira;
+    QPushButton* btnEntidadeTerceira;
+    widgets::DBText* txtEntidadeTerceira;
+    widgets::DBGrid* cxGridDBTableView2;        // shipments
+    widgets::DBGrid* cxGridDBTableView2Itens;   // the current shipment's items
+    widgets::DBGrid* cxGrid5DBTableView1;       // returns
+    widgets::DBGrid* cxGrid5DBTableView1Itens;  // the current return's items
     TSpeedButton* SpeedButton4;
     TSpeedButton* SpeedButton6;
 
@@ -234,6 +257,22 @@ public:
     bool VerifcaProducaoItem();
     void DS_ItemTabelaPCPStateChange();
 
+    // External processing tab.
+    void B_GravaClick() override;
+    virtual void btnEntidadeTerceiraClick();
+    virtual void edtEntidadeTerceiraExit();
+    virtual void SpeedButton1Click();
+    virtual void SpeedButton3Click();
+    virtual void SpeedButton5Click();
+    virtual void SpeedButton7Click();
+    virtual void cxGridDBTableView2DocumentoPropertiesButtonClick();
+    virtual void cxGrid5DBTableView1DocumentoPropertiesButtonClick();
+    void AbreBeneficiamento();
+
+    // Identification labels: one per selected product, in selection order.
+    virtual void b_imprime_etiquetaClick();
+    void ImprimeEtiqueta(const QString& codigoProduto);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -274,6 +313,25 @@ private:
     void ordemVendaButtonClick(int record);
     void ordemVendaValidate(QVariant& value);
     void turnoEditValueChanged(const QString& column, int record);
+    void criaConsultasEtiqueta();
+    void criaConsultasBeneficiamento();
+    void buildBeneficiamento();
+    void retranslateBeneficiamento();
+    void Q_RemessaAfterOpen();
+    void Q_RemessaAfterInsert();
+    void Q_RemessaBeforePost();
+    void Q_RemessaAfterPost();
+    void Q_RetornoAfterOpen();
+    void Q_RetornoAfterInsert();
+    void Q_RetornoBeforePost();
+    void Q_RetornoAfterPost();
+    void Q_RetornoItensAfterPost();
+    void TravaEntidadeTerceira();
+    void AbreItensRemessa();
+    void AbreItensRetorno();
+    void GravaRemessa();
+    void GravaRetorno();
+    void GravaRegistroBeneficiamento();
 
     bool abrindo_ = false;
 };

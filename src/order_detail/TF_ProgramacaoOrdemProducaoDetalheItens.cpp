@@ -134,6 +134,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildItens()
     connect(b_modificaItem, &QToolButton::clicked, this, [this] { guarded([this] { b_modificaItemClick(); }); });
     connect(b_excluiItem, &QToolButton::clicked, this, [this] { guarded([this] { b_excluiItemClick(); }); });
     connect(btnAlterarTara, &QToolButton::clicked, this, [this] { guarded([this] { btnAlterarTaraClick(); }); });
+    layout::onClick(this, b_imprime_etiqueta, &TF_ProgramacaoOrdemProducaoDetalhe::b_imprime_etiquetaClick);
     connect(b_SelecionarTodos, &QToolButton::clicked, g, &widgets::DBGrid::selectAllRows);
     connect(b_DesmarcarTodos, &QToolButton::clicked, g, &widgets::DBGrid::clearSelection);
     connect(b_InverterSelecao, &QToolButton::clicked, g, &widgets::DBGrid::invertSelection);

@@ -253,6 +253,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
         q->setParam(s("id_tabela_pcp"), t->value(s("id_tabela_pcp")));
         q->open();
     }
+    AbreBeneficiamento();
     expandeGrupos();
 }
 

@@ -4,6 +4,7 @@
 #include "db/Database.h"
 #include "schema/SuiteRoutines.h"
 #include "session/GridLocalizer.h"
+#include "session/InstallationSettings.h"
 #include "session/LanguageDispatcher.h"
 #include "widgets/GridTexts.h"
 
@@ -63,9 +64,9 @@ QStringList TDataModule_Library::storedParams()
                           "ENABLE INTEGERS=FALSE", "LIST SYNONYMS=NONE", "ROWSET SIZE=20",
                           "BLOBS TO CACHE=6144", "BLOB SIZE=8192", "DEFAULT COMPANY=1"};
     // Installation settings; the password is never kept here: libpq's password file supplies it.
-    QSettings ini(hostExecutableFolder() + QStringLiteral("/programacao_producao.ini"), QSettings::IniFormat);
+    const auto ini = InstallationSettings::open();
     for (const char* key : {"SERVER NAME", "PORT", "DATABASE NAME", "USER NAME"}) {
-        const QString value = ini.value(QStringLiteral("Database/") + QString::fromLatin1(key)).toString();
+        const QString value = ini->value(QStringLiteral("Database/") + QString::fromLatin1(key)).toString();
         if (!value.isEmpty())
             params << QString::fromLatin1(key) + u'=' + value;
     }

@@ -475,3 +475,9 @@ INSERT INTO vardo_nfe.item_nota VALUES
  (2, 2, 88002, NULL, 1, 1015, 200, 'KG', '5901', 13, 2600, NULL),
  (3, 3, NULL, 77001, 1, 5005, 300, 'KG', '1902', 10, 3000, NULL),
  (4, 3, NULL, 77001, 2, 9005, 15, 'KG', '1902', 3, 45, 'IS');
+-- A second return of the contractor, not linked yet: one item without a cost type, one with.
+INSERT INTO vardo_mat.nota_entrada VALUES (77002, 1, 'NFE', '1', 77002, 'F', 20, 2003, current_date, current_date, 1900);
+INSERT INTO vardo_nfe.nota_fiscal VALUES (4, NULL, 77002, 1, '1', '5225' || repeat('3', 40), 'I', current_date);
+INSERT INTO vardo_nfe.item_nota VALUES
+ (5, 4, NULL, 77002, 1, 5005, 150, 'KG', '1902', 12, 1800, NULL),
+ (6, 4, NULL, 77002, 2, 9005, 10, 'KG', '1902', 10, 100, 'SV');

@@ -19,3 +19,7 @@ BEGIN
     END LOOP;
 END
 $$;
+
+-- Export layouts hold statements that the module runs: the module only reads them.
+REVOKE INSERT, UPDATE, DELETE ON vardo_ven.layout_exp, vardo_ven.layout_exp_registro, vardo_ven.layout_exp_campo
+    FROM vardo_user;

@@ -179,7 +179,6 @@ TEST_F(ProductsTab, TareDialogWithClearEmptiesTheTareOfTheSelectedProducts)
 // unsaved) and what the row holds afterwards.
 TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
 {
-    const QString naoDisponivel = QStringLiteral("Esta operação ainda não está disponível nesta versão.");
     struct KeyCase {
         const char* name;
         const char* field;      // focused cell
@@ -206,7 +205,6 @@ TEST_F(ProductsTab, KeysOfTheGridGoToItsActionsAndEnterConfirmsACell)
             {"Enter in the quantity editor", "quantidade_produzir", "7", Qt::Key_Return, Qt::NoModifier, "", 7, "turno1"},
             {"Alt+Enter on a row", "codigo_produto", nullptr, Qt::Key_Return, Qt::AltModifier, "item of the row", stored, nullptr},
             {"Alt+Enter in the quantity editor", "quantidade_produzir", "9", Qt::Key_Return, Qt::AltModifier, "item of the row", 9, nullptr},
-            {"Ctrl+I on the grid", "codigo_produto", nullptr, Qt::Key_I, Qt::ControlModifier, naoDisponivel, stored, nullptr},
         };
         for (const KeyCase& c : cases) {
             SCOPED_TRACE(c.name);
