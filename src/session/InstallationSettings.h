@@ -6,7 +6,8 @@
 class QSettings;
 
 // What an installation chooses (database server, label printer...), kept in
-// "programacao_producao.ini" beside the host executable. Never a password.
+// "programacao_producao.ini" beside the host executable, or in /etc/vardo-pcp/
+// for an installed host (under /usr) without one beside it. Never a password.
 namespace InstallationSettings {
 
 QString file();
