@@ -4,12 +4,40 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <clocale>
+#include <locale.h>
 #include <xlsxwriter.h>
+
+namespace {
+
+// The library prints numbers into the file's XML with the C library's printf,
+// which follows the locale: under pt_BR it would write "1234,5" and spoil the
+// file. This thread writes with the C locale's numbers while the workbook lives.
+class CNumbers {
+public:
+    CNumbers() : c_(newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE))), previous_(c_ ? uselocale(c_) : nullptr) {}
+    ~CNumbers()
+    {
+        if (c_) {
+            uselocale(previous_);
+            freelocale(c_);
+        }
+    }
+    CNumbers(const CNumbers&) = delete;
+    CNumbers& operator=(const CNumbers&) = delete;
+
+private:
+    locale_t c_;
+    locale_t previous_;
+};
+
+} // namespace
 
 namespace spreadsheet {
 
 void writeXlsx(const QString& path, const Sheet& sheet)
 {
+    const CNumbers numbers;
     const QByteArray file = path.toUtf8();
     lxw_workbook* book = workbook_new(file.constData());
     if (!book)
