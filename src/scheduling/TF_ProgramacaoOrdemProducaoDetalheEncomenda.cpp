@@ -26,7 +26,7 @@ TF_ProgramacaoOrdemProducaoDetalheEncomenda::TF_ProgramacaoOrdemProducaoDetalheE
     g->addColumn(QStringLiteral("id_tabela_pcp"), QString(), 60);
     g->addColumn(QStringLiteral("codigo_produto"), QString(), 70);
     g->addColumn(QStringLiteral("descricao_produto"), QString(), 260);
-    g->addColumn(QStringLiteral("data_programacao"), QString(), 100)->displayFormat = QStringLiteral("dd/mm/yyyy");
+    g->addColumn(QStringLiteral("data_programacao"), QString(), 120)->displayFormat = QStringLiteral("dd/mm/yyyy");
     g->addColumn(QStringLiteral("quantidade_produzir"), QString(), 90);
     g->addColumn(QStringLiteral("quantidade_produzida"), QString(), 90);
     g->addColumn(QStringLiteral("percentual_produzido"), QString(), 60);

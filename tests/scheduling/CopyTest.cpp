@@ -2,6 +2,7 @@
 
 #include "db/DataSet.h"
 #include "db/Database.h"
+#include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TSpeedButton.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "scheduling/TF_ProgramacaoOrdemProducaoCopiar.h"
@@ -297,4 +298,30 @@ TEST_F(CopyTest, ProcedureErrorKeepsTheDialogOpenAndTheListing)
     });
     EXPECT_EQ(programacoes(), antes);
     EXPECT_EQ(listedIds(), listagem);
+}
+
+TEST_F(CopyTest, LineOfTheCopiesIsLookedUpAmongTheUsersActiveLines)
+{
+    openPlanner(demo::opTraseiroChina);
+    copy([&](Copiar& d) {
+        typeInto(d.EdLinhaProducao, QStringLiteral("10"));
+        EXPECT_EQ(dialogs->texts(), QStringList{"Linha de Produção não  existe  ou está  desativada"});
+        EXPECT_TRUE(d.EdLinhaProducao->isNull());
+
+        QList<qlonglong> oferecidas;
+        whenModal([&](QWidget*) {
+            db::DataSet* q = F_PesquisaGlobal5->Query;
+            for (int r = 0; r < q->recordCount(); ++r)
+                oferecidas << q->valueAt(r, 0).toLongLong();
+            q->locate(q->fields().at(0).name, demo::linhaEmbutidos);
+            F_PesquisaGlobal5->B_OK->click();
+        }, &d);
+        d.b_linha->click();
+        settle();
+        std::sort(oferecidas.begin(), oferecidas.end());
+        EXPECT_EQ(oferecidas, (QList<qlonglong>{1, 2, 3, 4, 5, 6, 7, 8, 11})) << "active lines of the company";
+        EXPECT_EQ(d.EdLinhaProducao->value(), double(demo::linhaEmbutidos));
+        EXPECT_EQ(d.lbDescricaoLinha->text(), "EMBUTIDOS");
+        EXPECT_TRUE(d.AdrockDateTimeEdit1->isEnabled()) << "this line produces on any date";
+    });
 }
