@@ -535,6 +535,118 @@
         <source>, Matéria-Prima: </source>
         <translation>, Raw Material: </translation>
     </message>
+    <message>
+        <source>Atenção! &#xd;&#xd;Selecione uma OP Válida...</source>
+        <translation>Attention! &#xd;&#xd;Select a valid P.O....</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>Attention! Products of different yield families cannot be selected together</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Select at least one item to schedule in the P.O.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido </source>
+        <translation>Attention! Order </translation>
+    </message>
+    <message>
+        <source> está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation> has incomplete production. Confirm the release for shipping?</translation>
+    </message>
+    <message>
+        <source>Liberando os pedidos para expedição...</source>
+        <translation>Releasing the orders for shipping...</translation>
+    </message>
+    <message>
+        <source>Pedido(s) </source>
+        <translation>Order(s) </translation>
+    </message>
+    <message>
+        <source> liberado(s) para expedição com sucesso!</source>
+        <translation> released for shipping successfully!</translation>
+    </message>
+    <message>
+        <source>Pedido(s) não liberado(s), pois já não está(ão) em produção: </source>
+        <translation>Order(s) not released, as they are no longer in production: </translation>
+    </message>
+    <message>
+        <source>Liberação cancelada antes do(s) pedido(s): </source>
+        <translation>Release cancelled before the order(s): </translation>
+    </message>
+    <message>
+        <source>a Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>In Production</translation>
+    </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Release for Shipping</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Delivery</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Customer</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Company Name</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduling Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Schedule the made-to-order items in the P.O.</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Release Orders for Shipping</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -835,6 +947,144 @@
     <message>
         <source> não está cadastrado como Matéria-Prima na OP </source>
         <translation> is not registered as Raw Material in PO </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoCopiar</name>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>Production line does not exist or is deactivated</translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>No production order was selected to be copied! Please check!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção </source>
+        <translation>Do you want to copy the production order(s) </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATTENTION: The scheduling date must be given!</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>Attention! Invalid production date! The date must be equal to or later than the slaughter date.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!&#xd;&#xa;Informe uma data de produção maior ou igual a </source>
+        <translation>Operation not allowed!&#xd;&#xa;Enter a production date equal to or later than </translation>
+    </message>
+    <message>
+        <source> (data de programação menos </source>
+        <translation> (scheduling date minus </translation>
+    </message>
+    <message>
+        <source> dias)</source>
+        <translation> days)</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a </source>
+        <translation>OPERATION NOT ALLOWED! The slaughter date must be equal to or later than </translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>Invalid production order!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.&#xd;Abaixo segue relação dos produtos: &#xd;</source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied because there is more than one item of it.&#xd;The products are listed below: &#xd;</translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!&#xd;Abaixo segue relação dos produtos: &#xd;</source>
+        <translation>ATTENTION: This production order cannot be copied, there are problems with the yield family registration!&#xd;The products are listed below: &#xd;</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!&#xd;Abaixo segue relação dos produtos: &#xd;</source>
+        <translation>ATTENTION: This production order has product(s) that will not be copied! Product(s) not registered for the yield family!&#xd;The products are listed below: &#xd;</translation>
+    </message>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copy Production Order...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Source Production Order</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Scheduling</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Production Date</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Label Date</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copy Raw Material</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>More than one Copy</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Made-to-Order Production Details</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Scheduling Date</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>

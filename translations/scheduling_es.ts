@@ -535,6 +535,118 @@
         <source>, Matéria-Prima: </source>
         <translation>, Materia Prima: </translation>
     </message>
+    <message>
+        <source>Atenção! &#xd;&#xd;Selecione uma OP Válida...</source>
+        <translation>¡Atención! &#xd;&#xd;Seleccione una OP válida...</translation>
+    </message>
+    <message>
+        <source>Atenção! Não é permitido selecionar produtos de Famílias de Rendimento diferentes</source>
+        <translation>¡Atención! No se permite seleccionar productos de familias de rendimiento diferentes</translation>
+    </message>
+    <message>
+        <source>Selecione pelo menos um item para programar na OP.</source>
+        <translation>Seleccione al menos un ítem para programar en la OP.</translation>
+    </message>
+    <message>
+        <source>Atenção! Pedido </source>
+        <translation>¡Atención! Pedido </translation>
+    </message>
+    <message>
+        <source> está com produção incompleta. Confirma a Liberação para Expedição ?</source>
+        <translation> tiene la producción incompleta. ¿Confirma la liberación para expedición?</translation>
+    </message>
+    <message>
+        <source>Liberando os pedidos para expedição...</source>
+        <translation>Liberando los pedidos para expedición...</translation>
+    </message>
+    <message>
+        <source>Pedido(s) </source>
+        <translation>Pedido(s) </translation>
+    </message>
+    <message>
+        <source> liberado(s) para expedição com sucesso!</source>
+        <translation> liberado(s) para expedición con éxito!</translation>
+    </message>
+    <message>
+        <source>Pedido(s) não liberado(s), pois já não está(ão) em produção: </source>
+        <translation>Pedido(s) no liberado(s), pues ya no está(n) en producción: </translation>
+    </message>
+    <message>
+        <source>Liberação cancelada antes do(s) pedido(s): </source>
+        <translation>Liberación cancelada antes del/de los pedido(s): </translation>
+    </message>
+    <message>
+        <source>a Programar</source>
+        <translation>a Programar</translation>
+    </message>
+    <message>
+        <source>Em Produção</source>
+        <translation>En Producción</translation>
+    </message>
+    <message>
+        <source>Liberar Expedição</source>
+        <translation>Liberar Expedición</translation>
+    </message>
+    <message>
+        <source>Entrega</source>
+        <translation>Entrega</translation>
+    </message>
+    <message>
+        <source>Pedido</source>
+        <translation>Pedido</translation>
+    </message>
+    <message>
+        <source>Cliente</source>
+        <translation>Cliente</translation>
+    </message>
+    <message>
+        <source>Razão Social</source>
+        <translation>Razón Social</translation>
+    </message>
+    <message>
+        <source>Unidade</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Un.</source>
+        <translation>Un.</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Programar encomenda na OP</source>
+        <translation>Programar encargo en la OP</translation>
+    </message>
+    <message>
+        <source>Liberar Pedidos para Expedição</source>
+        <translation>Liberar Pedidos para Expedición</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -835,6 +947,144 @@
     <message>
         <source> não está cadastrado como Matéria-Prima na OP </source>
         <translation> no está registrado como Materia Prima en la OP </translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoCopiar</name>
+    <message>
+        <source>Linha de Produção não  existe  ou está  desativada</source>
+        <translation>La línea de producción no existe o está desactivada</translation>
+    </message>
+    <message>
+        <source>Não foi selecionada nenhuma Ordem de Produção para ser copiada! Por favor, verifique!</source>
+        <translation>¡No se seleccionó ninguna orden de producción para copiar! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Deseja copiar a(s) ordem(ns) de produção </source>
+        <translation>¿Desea copiar la(s) orden(es) de producción </translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: É necessário informar a data de programação !</source>
+        <translation>ATENCIÓN: ¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate.</source>
+        <translation>¡Atención! ¡Fecha de producción inválida! La fecha debe ser igual o mayor que la fecha de faena.</translation>
+    </message>
+    <message>
+        <source>Atenção</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Operação não permitida!&#xd;&#xa;Informe uma data de produção maior ou igual a </source>
+        <translation>¡Operación no permitida!&#xd;&#xa;Informe una fecha de producción mayor o igual a </translation>
+    </message>
+    <message>
+        <source> (data de programação menos </source>
+        <translation> (fecha de programación menos </translation>
+    </message>
+    <message>
+        <source> dias)</source>
+        <translation> días)</translation>
+    </message>
+    <message>
+        <source>OPERAÇÃO NÃO PERMITIDA! A Data do Abate tem que ser maior ou igual a </source>
+        <translation>¡OPERACIÓN NO PERMITIDA! La fecha de faena tiene que ser mayor o igual a </translation>
+    </message>
+    <message>
+        <source>Ordem produção inválida !</source>
+        <translation>¡Orden de producción inválida!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não sera(ão) copiado(s) devido a existência de mais de um item do mesmo.&#xd;Abaixo segue relação dos produtos: &#xd;</source>
+        <translation>ATENCIÓN: En esta orden de producción existe(n) producto(s) que no será(n) copiado(s) por existir más de un ítem del mismo.&#xd;A continuación la relación de los productos: &#xd;</translation>
+    </message>
+    <message>
+        <source>Deseja Continuar ?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Esta Ordem de Produção não pode ser copiada, problemas com o cadastro da familia de rendimento!&#xd;Abaixo segue relação dos produtos: &#xd;</source>
+        <translation>ATENCIÓN: ¡Esta orden de producción no puede ser copiada, hay problemas con el registro de la familia de rendimiento!&#xd;A continuación la relación de los productos: &#xd;</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO: Nesta ordem de produção, existe(m) produto(s) que não será(ão) copiado(s)! Produto(s) não cadastrado(s) para a familia de rendimento!&#xd;Abaixo segue relação dos produtos: &#xd;</source>
+        <translation>ATENCIÓN: ¡En esta orden de producción existe(n) producto(s) que no será(n) copiado(s)! ¡Producto(s) no registrado(s) para la familia de rendimiento!&#xd;A continuación la relación de los productos: &#xd;</translation>
+    </message>
+    <message>
+        <source>Copiar Ordem Produção...</source>
+        <translation>Copiar Orden Producción...</translation>
+    </message>
+    <message>
+        <source>Ordem Produção Origem</source>
+        <translation>Orden Producción Origen</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>Data Produção</source>
+        <translation>Fecha Producción</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta</source>
+        <translation>Fecha Etiqueta</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Copiar Matéria-Prima</source>
+        <translation>Copiar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Mais de uma Cópia</source>
+        <translation>Más de una Copia</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheEncomenda</name>
+    <message>
+        <source>Detalhes Produção Encomenda</source>
+        <translation>Detalles Producción por Encargo</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Data Programação</source>
+        <translation>Fecha Programación</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
     </message>
 </context>
 </TS>

@@ -97,12 +97,15 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     buildGenerica();
     buildProgramada();
     buildIndustrializados();
-    layout::Controls::page(PageControl1, TabProducaoEncomenda, "TabProducaoEncomenda");
-    QLabel* aviso = layout::Controls(TabProducaoEncomenda).label("Label_Encomenda");
-    TabProducaoEncomenda->setLayout(layout::column({layout::aligned(layout::stretching(aviso), Qt::AlignCenter)}));
+    buildProducaoEncomenda();
     // Switching between the generic view and a dated view reloads the listing
     // for that view.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        // The customer-order tab has listings of its own and leaves the programmings' view as it is.
+        if (PageControl1->widget(index) == TabProducaoEncomenda) {
+            btnLiberarOP->setVisible(false);
+            return;
+        }
         const int generica = PageControl1->indexOf(TabGenerica);
         const bool trocouVisao = (index == generica) != (tabAnterior_ == generica);
         tabAnterior_ = index;
@@ -150,9 +153,10 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     layout::onClick(this, btnOPMae, &TF_ProgramacaoOrdemProducao::btnOPMaeClick);
     layout::onClick(this, B_Encerrar, &TF_ProgramacaoOrdemProducao::B_EncerrarClick);
     layout::onClick(this, B_Insumos, &TF_ProgramacaoOrdemProducao::B_InsumosClick);
+    layout::onClick(this, b_copiar, &TF_ProgramacaoOrdemProducao::b_copiarClick);
     // Operations that later work brings: the buttons are in place already.
     layout::onClick(this, btnLiberarOP, &TF_ProgramacaoOrdemProducao::btnLiberarOPClick);
-    for (TSpeedButton* b : {b_copiar, b_fechar, SpeedButton1})
+    for (TSpeedButton* b : {b_fechar, SpeedButton1})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 
@@ -740,6 +744,5 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     g->refreshColumns();
     b_SelecionarTodos->setCaption(QString(), tr("Selecionar Todos"));
     b_DesmarcarTodos->setCaption(QString(), tr("Desmarcar Todos"));
-    if (auto* aviso = findChild<QLabel*>(QStringLiteral("Label_Encomenda")))
-        aviso->setText(tr("Esta operação ainda não está disponível nesta versão."));
+    retranslateProducaoEncomenda();
 }

@@ -84,6 +84,23 @@ public:
     TSpeedButton* b_SelecionarTodos;
     TSpeedButton* b_DesmarcarTodos;
 
+    // Production for customer orders.
+    db::DataSet* Q_PEAProgramar;
+    db::DataSet* Q_PEEmProducao;
+    db::DataSet* Q_PELiberarExpedicao;
+    QTabWidget* PageControlEncomenda;
+    QWidget* TabPEAProgramar;
+    QWidget* TabPEEmProducao;
+    QWidget* TabPELiberarExpedicao;
+    widgets::DBGrid* cxGridPEAProgramarDBTV;
+    widgets::DBGrid* cxGridPEEmProducaoDBTV;
+    widgets::DBGrid* cxGridPELiberarExpedicaoDBTV;
+    TSpeedButton* btnProgramarEncomenda;
+    TSpeedButton* btnLiberarExpedicao;
+    TSpeedButton* btnPELiberarExpedicaoMarcarTodos;
+    TSpeedButton* btnPELiberarExpedicaoDesmarcarTodos;
+    TSpeedButton* btnPELiberarExpedicaoInverterMarcacao;
+
     // Handlers.
     void FormCreate() override;
     void FormShow() override;
@@ -102,6 +119,12 @@ public:
     virtual void B_EncerrarClick();
     virtual void B_InsumosClick();
     virtual void btnLiberarOPClick();
+    virtual void b_copiarClick();
+    virtual void btnProgramarEncomendaClick();
+    virtual void btnLiberarExpedicaoClick();
+    // Creates, in one transaction, the programming's items for the listed order
+    // items (numbers separated by commas); a failure leaves none of them.
+    void GerarItensEncomenda(const QString& itens, double idTabelaPcp);
 
     // Input and output of the industrialised programmings.
     // True when the stored programming is ended; false when absent or on any error.
@@ -149,6 +172,14 @@ private:
     void buildGenerica();
     void buildProgramada();
     void buildIndustrializados();
+    void buildProducaoEncomenda();
+    void retranslateProducaoEncomenda();
+    void abreProducaoEncomenda(bool primeira);
+    void reabreEncomenda(db::DataSet* q, widgets::DBGrid* grid);
+    void marcaLiberarExpedicao(int modo); // 1 tick all, 0 none, -1 invert
+    void detalheEncomenda(db::DataSet* q, int record);
+    // Releases one order for shipping under the lock of its row; false when it is no longer in production.
+    bool liberaPedido(qlonglong sequencialPedido);
     void retranslate();
     void habilitaBotoesLinha();
     void expandeIndustrializados();

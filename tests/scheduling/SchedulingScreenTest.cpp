@@ -178,7 +178,7 @@ TEST_F(SchedulingTest, LaterOperationsAreInPlaceWithTheirCaptions)
     EXPECT_TRUE(screen->SpeedButton1->isEnabled()) << "the demo suite generates theoretical consumption";
     chooseLine(1);
     locate(108);
-    screen->b_copiar->click();
+    screen->SpeedButton1->click();
     ASSERT_EQ(dialogs->shown.size(), 1);
     EXPECT_EQ(dialogs->shown[0].icon, Dialogs::Icon::Information);
     // So does the printout, until it comes.

@@ -19,6 +19,7 @@ constexpr qlonglong opTraseiroChina = 102;      // line 1, tomorrow, two product
 constexpr qlonglong opDianteiroDeAmanha = 202;  // line 2, tomorrow
 constexpr qlonglong opAbateDoDia = 301;         // line 3, today
 constexpr qlonglong opQuarteioDeAmanha = 402;   // line 4, tomorrow
+constexpr qlonglong opEmbutidosCalabresa = 502; // line 5, in two days, one product
 constexpr qlonglong opHamburguerEncerrada = 604;  // line 6, ended yesterday, consumption pending
 constexpr qlonglong opHamburguerConsumoFinalizado = 606; // line 6, ended, consumption finalised, not closed
 constexpr qlonglong opAlmondegaDoMes = 701;     // line 7, continuous production of the month
