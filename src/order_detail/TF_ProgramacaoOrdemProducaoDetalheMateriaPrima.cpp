@@ -29,12 +29,19 @@ bool existe(const QString& sql, const db::Params& params) { return Data_Base().e
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildMateriaPrima()
 {
+    struct Coluna {
+        const char* campo;
+        int largura;
+    };
     for (widgets::DBGrid* g : {cxGrid3DBTableView1, grdSobras}) {
-        for (const char* f : {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
-                              "codigo_unidade_medida", "ignora_pesagem_conferencia", "ignora_leitura_etiqueta",
-                              "descricao_lote", "descricao_procedencia", "data_abate", "placa", "observacao_reduzida",
-                              "id_recepcao_produto", "nome_fornecedor", "pecuarista_grid"})
-            g->addColumn(QString::fromLatin1(f));
+        for (const Coluna& c : {Coluna{"descricao_processo", 120}, Coluna{"codigo_produto", 70}, Coluna{"descricao_produto", 220},
+                                Coluna{"quantidade", 80}, Coluna{"codigo_unidade_medida", 45},
+                                Coluna{"ignora_pesagem_conferencia", 100}, Coluna{"ignora_leitura_etiqueta", 95},
+                                Coluna{"descricao_lote", 150}, Coluna{"descricao_procedencia", 150}, Coluna{"data_abate", 90},
+                                Coluna{"placa", 75}, Coluna{"observacao_reduzida", 200}, Coluna{"id_recepcao_produto", 105},
+                                Coluna{"nome_fornecedor", 180}, Coluna{"pecuarista_grid", 180}})
+            g->addColumn(QString::fromLatin1(c.campo), {}, c.largura);
+        g->setColumnsFillWidth(false); // fifteen columns: the list scrolls sideways
         g->columnByField(s("descricao_processo"))->visible = false; // for grouping only
         for (const char* f : {"ignora_pesagem_conferencia", "ignora_leitura_etiqueta"})
             g->columnByField(QString::fromLatin1(f))->kind = widgets::GridColumn::CheckBox;

@@ -200,7 +200,6 @@ TEST_F(RawMaterials, RegenerationReplacesRawMaterialsKeepingLeftoversAndWeighedR
         f.B_AtualizaMateriaPrima->click();
         settle();
         total = f.MainTable->asString("quantidade");
-        savePicture(&f, "order_detail_raw_materials_regenerated");
         EXPECT_EQ(f.Q_MateriaPrima()->recordCount(), 2);
     });
     EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
@@ -232,7 +231,9 @@ TEST_F(RawMaterials, AFailingRegenerationKeepsThePreviousRawMaterials)
     EXPECT_EQ(rows(502), QString::number(existente));
 }
 
-TEST_F(RawMaterials, AddedThroughTheFormAndSaved)
+// A planner's round: a raw material added through the form and saved, then the
+// raw materials regenerated from the technical sheets and the programming saved.
+TEST_F(RawMaterials, AddedThroughTheFormSavedAndRegenerated)
 {
     alter(502, [&](Form& f) {
         f.PageControl1->setCurrentWidget(f.TabMateriaPrima);
@@ -240,20 +241,36 @@ TEST_F(RawMaterials, AddedThroughTheFormAndSaved)
         noFormulario(f, f.b_addMateria, [&](Materia& m) {
             EXPECT_EQ(m.materia().value("sobra").toInt(), 0);
             EXPECT_TRUE(m.cbxSobra->isHidden());
-            preenche(m, QStringLiteral("7001"), QStringLiteral("1"));
+            preenche(m, QStringLiteral("1015"), QStringLiteral("1"));
             EXPECT_EQ(m.txt_DescritivoValorizacaoCusto->text(), QStringLiteral("ABATE DO DIA ANTERIOR"));
             savePicture(&m, "raw_material_form_new");
             grava(m);
             EXPECT_FALSE(m.isVisible()) << dialogs->texts().join('\n').toStdString();
         });
         EXPECT_EQ(f.Q_MateriaPrima()->recordCount(), 1);
+        EXPECT_EQ(scalar("select p.codigo_produto || ':' || o.quantidade::numeric(10,0) || ':' || o.id_procedencia || ':' "
+                         "|| o.sobra || ':' || o.situacao || ':' || o.usuario from vardo_pcp.ordem_producao o "
+                         "join vardo_ven.produto p using (sequencial_produto) where o.id_tabela_pcp = 502"),
+                  QStringLiteral("1015:100:3:0:P:PLANEJADOR"));
         savePicture(&f, "order_detail_raw_materials_tab");
+
+        // The smoked sausage's sheet takes pork leg (7001) in place of the typed row.
+        dialogs->answers = {Dialogs::Yes};
+        f.B_AtualizaMateriaPrima->click();
+        settle();
+        ASSERT_EQ(f.Q_MateriaPrima()->recordCount(), 1);
+        EXPECT_EQ(f.Q_MateriaPrima()->asString("codigo_produto"), QStringLiteral("7001"));
+        savePicture(&f, "order_detail_raw_materials_regenerated");
+        f.B_Grava->click();
+        settle();
+        EXPECT_FALSE(f.isVisible()) << dialogs->texts().join('\n').toStdString();
     });
     EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
-    EXPECT_EQ(scalar("select p.codigo_produto || ':' || o.quantidade::numeric(10,0) || ':' || o.id_procedencia || ':' "
-                     "|| o.sobra || ':' || o.situacao || ':' || o.usuario from vardo_pcp.ordem_producao o "
-                     "join vardo_ven.produto p using (sequencial_produto) where o.id_tabela_pcp = 502"),
-              QStringLiteral("7001:100:3:0:P:PLANEJADOR"));
+    EXPECT_EQ(scalar("select p.codigo_produto from vardo_pcp.ordem_producao o join vardo_ven.produto p using (sequencial_produto) "
+                     "where o.id_tabela_pcp = 502"),
+              "7001");
+    EXPECT_EQ(stored(502, "quantidade").toDouble(),
+              scalar("select sum(quantidade)::text from vardo_pcp.ordem_producao where id_tabela_pcp = 502").toDouble());
 }
 
 TEST_F(RawMaterials, ALeftoverRowTakesItsDefaultsAndHidesTheRowPanels)
