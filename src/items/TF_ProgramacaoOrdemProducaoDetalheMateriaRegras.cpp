@@ -174,6 +174,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::DBEdit6Exit()
         return;
     }
     auto valor = [&r](const char* c) { return r.value(0, QString::fromLatin1(c)); };
+    certificadoDaRecepcao_ = false;
     defineCampo("nome_fornecedor", valor("nome"));
     defineCampo("pecuarista", valor("pecuarista"));
     defineCampo("pecuarista_grid", valor("pecuarista_grid"));

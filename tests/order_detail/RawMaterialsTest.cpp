@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QTest>
 #include <QPushButton>
 #include <QTabWidget>
@@ -393,4 +394,27 @@ TEST_F(RawMaterials, WithLotsOnLabelsTwoRowsOfOneProductWithoutALotAreRefused)
         });
     });
     EXPECT_EQ(scalar("select count(*)::text from vardo_pcp.ordem_producao where id_tabela_pcp = 502"), "1");
+}
+
+TEST_F(RawMaterials, AReceptionCertificateIsKeptWhenTheReceptionTracesNoProduct)
+{
+    exec("update vardo_pcp.parametros set relaciona_recepcao_com_op = 1, certificado_recepcao_etiqueta = 1");
+    alter(502, [&](Form& f) {
+        f.PageControl1->setCurrentWidget(f.TabMateriaPrima);
+        settle();
+        noFormulario(f, f.b_addMateria, [&](Materia& m) {
+            preenche(m, QStringLiteral("1015"), QStringLiteral("1"));
+            typeInto(m.DBEdit2, QStringLiteral("1")); // bought on an invoice: the reception is needed
+            ASSERT_TRUE(m.DBEdit6->isEnabled());
+            typeInto(m.DBEdit6, QStringLiteral("1")); // a certificate of type CSN, no product traceability
+            EXPECT_EQ(m.edtNumeroCertificado->text(), QStringLiteral("CSN-2025-000123"));
+            EXPECT_FALSE(m.edtNumeroCertificado->isEnabled());
+            EXPECT_EQ(m.lblTipoCertificado->text(), QStringLiteral("CSN"));
+            grava(m);
+            EXPECT_FALSE(m.isVisible()) << dialogs->texts().join('\n').toStdString();
+        });
+    });
+    EXPECT_EQ(scalar("select id_recepcao_produto || ':' || numero_certificado from vardo_pcp.ordem_producao "
+                     "where id_tabela_pcp = 502"),
+              "1:CSN-2025-000123");
 }
