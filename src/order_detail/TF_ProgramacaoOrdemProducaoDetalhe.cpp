@@ -319,9 +319,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     addColumns(cxGridMixCorte, {"id_mix_corte", "descricao", "quantidade_programada"});
     TabMixCorte->setLayout(layout::column({layout::row({SpeedButton4, SpeedButton6, stretch()}, 2), cxGridMixCorte}));
 
-    // The work of these tabs comes with later versions of the module.
     buildMateriaPrima();
-    for (TSpeedButton* b : {btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual, b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
+    // The work of these tabs comes with later versions of the module.
+    for (TSpeedButton* b : {btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual,
+                            b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
                             btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
                             SpeedButton1, SpeedButton3, SpeedButton5, SpeedButton7, SpeedButton4, SpeedButton6,
                             b_imprime_etiqueta})
