@@ -184,10 +184,6 @@
         <translation>Delete Raw Material</translation>
     </message>
     <message>
-        <source>Atualizar Matéria-Prima</source>
-        <translation>Update Raw Material</translation>
-    </message>
-    <message>
         <source>Matéria-Prima Manual</source>
         <translation>Manual Raw Material</translation>
     </message>
@@ -586,6 +582,86 @@
     <message>
         <source>Usuário sem permissão para Desabilitar a Programação!</source>
         <translation>User without permission to disable the Schedule!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation>Operation not Allowed! This P.O. is Active in Production Control.</translation>
+    </message>
+    <message>
+        <source>Necessário excluir os Itens</source>
+        <translation>The Items must be deleted</translation>
+    </message>
+    <message>
+        <source>Excluir!</source>
+        <translation>Delete!</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Lotes Vinculados a Matéria-Prima</source>
+        <translation>The Lots linked to the Raw Material must be deleted</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Terminais Vinculados a Matéria-Prima</source>
+        <translation>The Terminals linked to the Raw Material must be deleted</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem Matéria-Prima não pode ser excluída, existe pesagem da Desossa!</source>
+        <translation>Attention! The Raw Material cannot be deleted, a Deboning weighing exists!</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar as Matérias-Primas?</source>
+        <translation>Update the Raw Materials?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar as Matérias-Primas pois o(s) Produto(s) <byte value="xd"/></source>
+        <translation>The Raw Materials could not be generated because the Product(s) <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source> não possuem Ficha Técnica.</source>
+        <translation> have no Technical Sheet.</translation>
+    </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Close Production Order</translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>End/Reactivate Production</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Consulta Itens</source>
+        <translation>Query Items</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Matéria-Prima</source>
+        <translation>&amp;Update Raw Material</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Skip Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Skip Reading</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Lot Description</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Reception Code</translation>
     </message>
 </context>
 </TS>

@@ -184,10 +184,6 @@
         <translation>Excluye Materia Prima</translation>
     </message>
     <message>
-        <source>Atualizar Matéria-Prima</source>
-        <translation>Actualizar Materia Prima</translation>
-    </message>
-    <message>
         <source>Matéria-Prima Manual</source>
         <translation>Materia Prima Manual</translation>
     </message>
@@ -586,6 +582,86 @@
     <message>
         <source>Usuário sem permissão para Desabilitar a Programação!</source>
         <translation>¡Usuario sin permiso para Deshabilitar la Programación!</translation>
+    </message>
+    <message>
+        <source>Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção.</source>
+        <translation>¡Operación no Permitida! Esta O.P. está Activa en el Control de Producción.</translation>
+    </message>
+    <message>
+        <source>Necessário excluir os Itens</source>
+        <translation>Es necesario excluir los Ítems</translation>
+    </message>
+    <message>
+        <source>Excluir!</source>
+        <translation>¡Excluir!</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Lotes Vinculados a Matéria-Prima</source>
+        <translation>Es Necesario excluir los Lotes Vinculados a la Materia Prima</translation>
+    </message>
+    <message>
+        <source>É Necessário excluir os Terminais Vinculados a Matéria-Prima</source>
+        <translation>Es Necesario excluir los Terminales Vinculados a la Materia Prima</translation>
+    </message>
+    <message>
+        <source>Atenção! Pesagem Matéria-Prima não pode ser excluída, existe pesagem da Desossa!</source>
+        <translation>¡Atención! ¡La Materia Prima no puede ser excluida, existe pesaje del Desposte!</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar as Matérias-Primas?</source>
+        <translation>¿Desea Actualizar las Materias Primas?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar as Matérias-Primas pois o(s) Produto(s) <byte value="xd"/></source>
+        <translation>No fue Posible generar las Materias Primas pues el(los) Producto(s) <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source> não possuem Ficha Técnica.</source>
+        <translation> no tienen Ficha Técnica.</translation>
+    </message>
+    <message>
+        <source>Fechar Ordem de Produção</source>
+        <translation>Cerrar Orden de Producción</translation>
+    </message>
+    <message>
+        <source>Encerrar/Reativar Produção</source>
+        <translation>Finalizar/Reactivar Producción</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Consulta Itens</source>
+        <translation>Consulta Ítems</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Matéria-Prima</source>
+        <translation>&amp;Actualizar Materia Prima</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Descripción Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Código Recepción</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,9 @@
 
 #include "core/Errors.h"
 #include "db/DataSet.h"
+#include "framework/TF_PesquisaGlobal5.h"
 
+#include <QDateTime>
 #include <QWidget>
 #include <cfenv>
 #include <cmath>
@@ -37,6 +39,8 @@ bool vazio(const QVariant& v)
     return v.toDouble() == 0;
 }
 
+bool semData(const QVariant& v) { return !v.toDateTime().isValid(); }
+
 void foca(QWidget* w)
 {
     if (w && w->isVisible() && w->isEnabled())
@@ -50,6 +54,28 @@ void recusa(Dialogs::Icon icon, const QString& text, QWidget* foco, const QStrin
     foca(foco); // the message box gives the focus back to it
     Dialogs::refuse(icon, text, title);
 }
+
+QVariant pesquisa(const QString& sql, const db::Params& valores, int operador, int coluna)
+{
+    QVariant escolha;
+    F_PesquisaGlobal5->Open(sql, valores, 1, escolha, {}, pgWordSearch, operador, coluna);
+    return escolha;
+}
+
+void reabre(db::DataSet* ds, const db::Params& valores)
+{
+    ds->close();
+    for (const auto& p : valores.items())
+        ds->setParam(p.name, p.value);
+    ds->open();
+}
+
+QVariant campoDe(db::DataSet* ds, const char* campo)
+{
+    return ds && ds->active() && !ds->isEmpty() ? ds->value(QLatin1String(campo)) : QVariant();
+}
+
+double valorDe(db::DataSet* ds, const char* campo) { return numero(campoDe(ds, campo)); }
 
 QString textoNumero(double v) { return QString::number(v, 'g', 15); }
 

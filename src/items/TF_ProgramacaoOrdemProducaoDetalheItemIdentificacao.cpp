@@ -20,38 +20,15 @@
 
 namespace {
 
+using itemapoio::campoDe;
 using itemapoio::foca;
+using itemapoio::opContendo;
+using itemapoio::opIniciado;
+using itemapoio::pesquisa;
+using itemapoio::reabre;
+using itemapoio::valorDe;
 using itemapoio::numero;
 using itemapoio::vazio;
-
-constexpr int opIniciado = 1;
-constexpr int opContendo = 3;
-
-double valorDe(db::DataSet* ds, const char* campo)
-{
-    return ds && ds->active() && !ds->isEmpty() ? numero(ds->value(QLatin1String(campo))) : 0;
-}
-
-QVariant campoDe(db::DataSet* ds, const char* campo)
-{
-    return ds && ds->active() && !ds->isEmpty() ? ds->value(QLatin1String(campo)) : QVariant();
-}
-
-// Opens the search dialog; null when the user cancelled.
-QVariant pesquisa(const QString& sql, const db::Params& valores, int operador, int coluna)
-{
-    QVariant escolha;
-    F_PesquisaGlobal5->Open(sql, valores, 1, escolha, {}, pgWordSearch, operador, coluna);
-    return escolha;
-}
-
-void reabre(db::DataSet* ds, const db::Params& valores)
-{
-    ds->close();
-    for (const auto& p : valores.items())
-        ds->setParam(p.name, p.value);
-    ds->open();
-}
 
 } // namespace
 

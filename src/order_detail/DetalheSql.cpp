@@ -68,23 +68,6 @@ QStringList verificaItem()
  order by i.id_item_tabela_pcp desc)");
 }
 
-QStringList materiaPrima()
-{
-    return lines(R"(select /*PRG# 7173*/ o.*, p.codigo_produto, p.descricao descricao_produto, pl.numero_lote,
-       pl.descricao descricao_lote, coalesce(lpp.sequencia, 0) sequencia_processo,
-       (coalesce(lpp.sequencia, 0) || ' - ' || coalesce(pr.descricao, ''))::varchar descricao_processo,
-       sum(coalesce(o.quantidade, 0)) over () qtde_total
-  from vardo_pcp.ordem_producao o
-  left join vardo_ven.produto p on p.sequencial_produto = o.sequencial_produto
-  left join vardo_pcp.parametro_lote pl on pl.id_parametro_lote = o.id_parametro_lote
-  left join vardo_pcp.processo pr on pr.id_processo = o.id_processo
-  left join vardo_pcp.linha_producao_processo lpp
-         on lpp.id_linha_producao = :id_linha_producao and lpp.id_processo = o.id_processo
- where o.id_tabela_pcp = :id_tabela_pcp
-   and coalesce(o.sobra, 0) = :sobra
- order by sequencia_processo, o.id_ordem_producao)");
-}
-
 QStringList insumos()
 {
     return lines(R"(select /*PRG# 7173*/ i.*, m.nome descricao_material

@@ -7,8 +7,10 @@
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
+#include "items/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "order_detail/DetalheSql.h"
 #include "order_detail/ItemTabelaPcpSql.h"
+#include "order_detail/MateriaPrimaSql.h"
 #include "screens_api/SchedulingContext.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBCheckBox.h"
@@ -66,7 +68,10 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     qLote = sessionQuery(this, "Q_Lote", DetalheSql::lote());
     qVerificaItem = sessionQuery(this, "Q_Verifica_Item", DetalheSql::verificaItem());
     qLinha = sessionQuery(this, "Q_Linha", DetalheSql::linha());
-    qMateriaPrima = sessionQuery(this, "Q_MateriaPrima", DetalheSql::materiaPrima());
+    qMateriaPrima = sessionQuery(this, "Q_MateriaPrima", materiaPrimaSql());
+    Upd_MateriaPrima = materiaPrimaUpdateSql();
+    qMateriaPrima->cachedUpdates = true;
+    qMateriaPrima->updateObject = &Upd_MateriaPrima;
     Q_Parametros = sessionQuery(this, "Q_Parametros", DetalheSql::parametros());
     Q_ParametroMateriais = sessionQuery(this, "Q_ParametroMateriais", DetalheSql::parametroMateriais());
     Q_Status = sessionQuery(this, "Q_Status", DetalheSql::status());
@@ -239,9 +244,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     materia.on(pnlAtualizaMateriaPrima)
         .button(B_AtualizaMateriaPrima, "B_AtualizaMateriaPrima", Glyph::Refresh, {170, kTabButton.height()});
     pnlAtualizaMateriaPrima->setLayout(layout::flush(layout::row({B_AtualizaMateriaPrima})));
-    listGrid(materia, cxGrid2DBTableView1, "cxGrid2DBTableView1", qMateriaPrima);
-    addColumns(cxGrid2DBTableView1, {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
-                                     "codigo_unidade_medida", "descricao_lote", "data_abate", "sif"});
+    listGrid(materia, cxGrid3DBTableView1, "cxGrid3DBTableView1", qMateriaPrima);
     materia.make(grpMateriaPrimaManual, "grpMateriaPrimaManual");
     const Controls manual = materia.on(grpMateriaPrimaManual);
     manual.button(btnAdicionaMateriaPrimaManual, "btnAdicionaMateriaPrimaManual", Glyph::New, kTabButton);
@@ -249,15 +252,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     grpMateriaPrimaManual->setLayout(layout::row({btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual, stretch()}));
     TabMateriaPrima->setLayout(layout::column(
         {layout::row({b_addMateria, b_modificaMateria, b_excluiMateria, pnlAtualizaMateriaPrima, stretch()}, 2),
-         cxGrid2DBTableView1, grpMateriaPrimaManual}));
+         cxGrid3DBTableView1, grpMateriaPrimaManual}));
 
     const Controls sobras(Controls::page(PageControl1, TabSobras, "TabSobras"));
     sobras.button(btnAdicionaSobra, "btnAdicionaSobra", Glyph::New, kTabButton);
     sobras.button(btnAlteraSobra, "btnAlteraSobra", Glyph::Edit, kTabButton);
     sobras.button(btnExcluiSobra, "btnExcluiSobra", Glyph::Delete, kTabButton);
     listGrid(sobras, grdSobras, "grdSobras", qMateriaPrima);
-    addColumns(grdSobras, {"descricao_processo", "codigo_produto", "descricao_produto", "quantidade",
-                           "codigo_unidade_medida", "descricao_lote", "data_abate", "sif"});
     TabSobras->setLayout(layout::column(
         {layout::row({btnAdicionaSobra, btnAlteraSobra, btnExcluiSobra, stretch()}, 2), grdSobras}));
 
@@ -315,10 +316,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     addColumns(cxGridMixCorte, {"id_mix_corte", "descricao", "quantidade_programada"});
     TabMixCorte->setLayout(layout::column({layout::row({SpeedButton4, SpeedButton6, stretch()}, 2), cxGridMixCorte}));
 
+    buildMateriaPrima();
     // The work of these tabs comes with later versions of the module.
-    for (TSpeedButton* b : {b_addMateria, b_modificaMateria, b_excluiMateria, B_AtualizaMateriaPrima,
-                            btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual, btnAdicionaSobra, btnAlteraSobra,
-                            btnExcluiSobra, b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
+    for (TSpeedButton* b : {btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual,
+                            b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
                             btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
                             SpeedButton4, SpeedButton6})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
@@ -344,6 +345,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormCreate()
     });
     F_ProgramacaoOrdemProducaoDetalheItem = new TF_ProgramacaoOrdemProducaoDetalheItem(*this, this);
     F_ProgramacaoOrdemProducaoDetalheItem->setWindowFlag(Qt::Window);
+    qMateriaPrima->AfterOpen = [this](db::DataSet&) { Q_MateriaPrimaAfterOpen(); };
+    qMateriaPrima->BeforeDelete = [this](db::DataSet&) { Q_MateriaPrimaBeforeDelete(); };
+    F_ProgramacaoOrdemProducaoDetalheMateria = new TF_ProgramacaoOrdemProducaoDetalheMateria(*this, this);
+    F_ProgramacaoOrdemProducaoDetalheMateria->setWindowFlag(Qt::Window);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::changeEvent(QEvent* event)
@@ -410,7 +415,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     b_addMateria->setCaption(tr("Inclui Matéria-Prima"));
     b_modificaMateria->setCaption(tr("Altera Matéria-Prima"));
     b_excluiMateria->setCaption(tr("Exclui Matéria-Prima"));
-    B_AtualizaMateriaPrima->setCaption(tr("Atualizar Matéria-Prima"));
+    B_AtualizaMateriaPrima->setCaption(tr("&Atualizar Matéria-Prima"));
     grpMateriaPrimaManual->setTitle(tr("Matéria-Prima Manual"));
     btnAdicionaMateriaPrimaManual->setCaption(tr("Adiciona"));
     btnExcluiMateriaPrimaManual->setCaption(tr("Exclui"));
@@ -435,9 +440,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     };
     columns(cxGridEscalaAbate, {tr("Sequência"), tr("Lote"), tr("Curral"), tr("O.C."), tr("Pecuarista"), tr("Observação"),
                                 tr("Espécie"), tr("Quantidade"), tr("Rastreado"), tr("Destino"), tr("Previsão Início")});
-    for (widgets::DBGrid* g : {cxGrid2DBTableView1, grdSobras})
-        columns(g, {tr("Processo"), tr("Código"), tr("Descrição Produto"), tr("Quantidade"), tr("Und."), tr("Lote"),
-                    tr("Data Abate"), tr("SIF")});
+    for (widgets::DBGrid* g : {cxGrid3DBTableView1, grdSobras})
+        columns(g, {tr("Processo"), tr("Código"), tr("Descrição Produto"), tr("Quantidade"), tr("Und."),
+                    tr("Ignorar Pesagem"), tr("Ignorar Leitura"), tr("Descrição Lote"), tr("Procedência"),
+                    tr("Data Abate"), tr("Placa"), tr("Observação"), tr("Código Recepção"), tr("Fornecedor"),
+                    tr("Pecuarista")});
     for (widgets::DBGrid* g : {cxGridInsumos, grdOutrosInsumosProdConjunto})
         columns(g, {tr("Código"), tr("Descrição"), tr("Und"), tr("Espécie"), tr("Previsto"), tr("Teórico"), tr("Real")});
     columns(cxGridFechamento, {tr("Encerramento"), tr("Usuário"), tr("Fechamento"), tr("Usuário Fechamento"), tr("Tipo")});

@@ -2,6 +2,7 @@
 #include "db/UpdateSql.h"
 #include "framework/TF_DetailGrid5.h"
 #include "items/ItemFormHost.h"
+#include "items/MateriaPrimaFormHost.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,6 +15,7 @@ class QPushButton;
 class QTabWidget;
 class TSpeedButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
+class TF_ProgramacaoOrdemProducaoDetalheMateria;
 namespace widgets {
 class DBCheckBox;
 class DBDateEdit;
@@ -30,7 +32,7 @@ struct CellStyle;
 // no query for the programming itself: the header is bound to the scheduling
 // screen's current row (MainTable while open); the tabs show the programming's
 // products, raw materials, inputs and closings from queries of its own.
-class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost {
+class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost, public MateriaPrimaFormHost {
     Q_OBJECT
 public:
     // scheduling: the screen that opens the form; the header is bound to its programming query.
@@ -48,6 +50,12 @@ public:
     void validaDestinoOP(double pIdOrdemVenda) override;
     void AtualizaValoresItem() override;
 
+    // MateriaPrimaFormHost.
+    db::DataSet* parametrosProducao() override { return Q_Parametros; }
+    bool existePesagemDesossa(qlonglong idOrdemProducao) override;
+    bool PossuiLoteOrdemProducao(double idOrdemProducao) override;
+    bool ativaNoControleProducao(double idTabelaPcp) override;
+
     // Queries.
     db::DataSet* qItemTabelaPCP;
     db::UpdateSql Upd_ItemTabelaPCP;
@@ -55,6 +63,7 @@ public:
     db::DataSet* qVerificaItem;
     db::DataSet* qLinha;
     db::DataSet* qMateriaPrima;
+    db::UpdateSql Upd_MateriaPrima;
     db::DataSet* Q_Parametros;
     db::DataSet* Q_ParametroMateriais;
     db::DataSet* Q_Status;
@@ -78,6 +87,7 @@ public:
     db::DataSet* Q_TipoCusto;   // cost types of a returned item: 'MP', 'SV', 'IS', 'EB'
 
     TF_ProgramacaoOrdemProducaoDetalheItem* F_ProgramacaoOrdemProducaoDetalheItem = nullptr;
+    TF_ProgramacaoOrdemProducaoDetalheMateria* F_ProgramacaoOrdemProducaoDetalheMateria = nullptr;
 
     // Tool bar.
     TSpeedButton* B_LiberarProgramacao;
@@ -150,8 +160,19 @@ public:
     QAction* ConsultaItens1;
     int bandaTurno = -1;
 
+    // Raw materials and leftovers tabs.
+    virtual void b_addMateriaClick();
+    virtual void b_modificaMateriaClick();
+    virtual void b_excluiMateriaClick();
+    virtual void btnAdicionaSobraClick();
+    virtual void btnAlteraSobraClick();
+    virtual void btnExcluiSobraClick();
+    virtual void grdSobrasDblClick();
+    virtual void B_AtualizaMateriaPrimaClick();
+    void atualizaMateriaPrima();
+
     // Other tabs (their work comes with later versions; the lists are read-only).
-    widgets::DBGrid* cxGrid2DBTableView1;     // raw materials
+    widgets::DBGrid* cxGrid3DBTableView1;     // raw materials
     widgets::DBGrid* grdSobras;
     widgets::DBGrid* cxGridEscalaAbate;
     widgets::DBGrid* cxGridInsumos;
@@ -241,7 +262,7 @@ public:
     virtual void B_LiberarProgramacaoClick(QObject* sender);
     void ValidaOrdemVendaExportacao(double idTabelaPcp);
     void RegistraLiberacao();
-    bool ExigeDataAbate(double idTabelaPcp);
+    bool ExigeDataAbate(double idTabelaPcp) override;
     bool ValidaDataAbateMaterial(double idTabelaPcp);
     // Asks a user's login; refuses with `recusa` unless that user holds the
     // release permission `tipo` ('L' release, 'D' undo; 'A' holds both).
@@ -308,6 +329,16 @@ private:
     bool VerificaLoteAbateMateriaPrima();
     bool ExisteEtiquetaInternaImpressa();
     void prepararFormItem();
+
+    // Raw materials tab.
+    void buildMateriaPrima();  // grid columns and the buttons' handlers
+    void Q_MateriaPrimaAfterOpen();
+    void Q_MateriaPrimaBeforeDelete();
+    // Opens the raw material form on a new row or on the current one; `sobra` for a leftover.
+    void abreFormMateria(bool novo, bool sobra);
+    void excluiMateria();
+    // Refuses while the programming runs in production control (deboning programmings of companies that locate raw materials).
+    void recusaAtivaNoControleProducao();
     void atualizaInsumos(int opcao);
     void pintaItem(const widgets::GridCell& cell, widgets::CellStyle& style);
     void ordemVendaButtonClick(int record);

@@ -130,12 +130,12 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     qLinha->setParam(s("id_linha_producao"), t->value(s("id_linha_producao")));
     qLinha->open();
     const bool etapas = linhaFlag("possui_etapas_producao");
-    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid2DBTableView1, grdSobras, cxGridFechamento}) {
+    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid3DBTableView1, grdSobras, cxGridFechamento}) {
         g->setGroupPanelVisible(etapas);
         g->groupBy(etapas ? QStringList{s("descricao_processo")} : QStringList{});
     }
-    cxGrid2DBTableView1->columnByField(s("codigo_unidade_medida"))->visible = linhaFlag("utiliza_un_medida_insumo_cons");
-    cxGrid2DBTableView1->refreshColumns();
+    cxGrid3DBTableView1->columnByField(s("codigo_unidade_medida"))->visible = linhaFlag("utiliza_un_medida_insumo_cons");
+    cxGrid3DBTableView1->refreshColumns();
     pnlAtualizaMateriaPrima->setVisible(linhaFlag("gera_materia_prima_produto"));
 
     ExibeOperacao();
@@ -225,8 +225,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
                              || (Q_Parametros->active() && !Q_Parametros->isEmpty()
                                  && Q_Parametros->value(s("exige_produto_materia_prima_op")).toInt() == 1);
         for (const char* f : {"codigo_produto", "descricao_produto"})
-            cxGrid2DBTableView1->columnByField(s(f))->visible = produto;
-        cxGrid2DBTableView1->refreshColumns();
+            cxGrid3DBTableView1->columnByField(s(f))->visible = produto;
+        cxGrid3DBTableView1->refreshColumns();
     }
 
     b_encerrarOpTendal->setCaption(b_EncerrarFechamento->text());
@@ -259,7 +259,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::expandeGrupos()
 {
-    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid2DBTableView1, grdSobras, cxGridFechamento})
+    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid3DBTableView1, grdSobras, cxGridFechamento})
         if (!g->groupFields().isEmpty())
             g->expandAll();
 }
