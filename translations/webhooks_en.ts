@@ -34,4 +34,11 @@
         <translation>No item was found for the given reclassification: %1</translation>
     </message>
 </context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <source>Certificado da autoridade da integração não encontrado ou inválido: %1 (%2)</source>
+        <translation>Integration certificate authority not found or invalid: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

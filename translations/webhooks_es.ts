@@ -34,4 +34,11 @@
         <translation>No se encontró el ítem para la reclasificación informada: %1</translation>
     </message>
 </context>
+<context>
+    <name>HttpExchange</name>
+    <message>
+        <source>Certificado da autoridade da integração não encontrado ou inválido: %1 (%2)</source>
+        <translation>Certificado de la autoridad de la integración no encontrado o inválido: %1 (%2)</translation>
+    </message>
+</context>
 </TS>

@@ -1,10 +1,13 @@
 #include "webhooks/HttpExchange.h"
 
 #include "framework/WaitCursor.h"
+#include "session/InstallationSettings.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
+#include <QSettings>
 #include <QSslConfiguration>
 #include <QTimer>
 
@@ -17,6 +20,23 @@ QList<QSslCertificate>& extraAuthorities()
     return list;
 }
 } // namespace
+
+// The installation's private CA for the integration service ([Integracao]
+// CertificadoCA=FILE, PEM). A file named but unreadable or empty is an error:
+// trusting less than the installation asked for would only fail later, less clearly.
+static bool installationAuthorities(QList<QSslCertificate>& certificates, QString& error)
+{
+    const QString file = InstallationSettings::open()->value(QStringLiteral("Integracao/CertificadoCA")).toString().trimmed();
+    if (file.isEmpty())
+        return true;
+    certificates = QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    if (certificates.isEmpty()) {
+        error = QCoreApplication::translate("HttpExchange", "Certificado da autoridade da integração não encontrado ou inválido: %1 (%2)")
+                    .arg(file, InstallationSettings::file());
+        return false;
+    }
+    return true;
+}
 
 void addTrustedCertificates(const QList<QSslCertificate>& certificates) { extraAuthorities() << certificates; }
 
@@ -34,8 +54,15 @@ Response send(const Request& request, int timeoutMs)
     if (request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        if (!extraAuthorities().isEmpty())
-            ssl.addCaCertificates(extraAuthorities());
+        QList<QSslCertificate> installation;
+        QString error;
+        if (!installationAuthorities(installation, error)) {
+            Response refused;
+            refused.transportFailure = true;
+            refused.errorText = error;
+            return refused;
+        }
+        ssl.addCaCertificates(extraAuthorities() + installation);
         req.setSslConfiguration(ssl);
     }
 

@@ -28,7 +28,8 @@ struct Response {
 
 Response send(const Request& request, int timeoutMs = 30000);
 
-// Certificate authorities trusted besides the system's (a private CA of the installation).
+// Certificate authorities trusted besides the system's and the installation's
+// ([Integracao] CertificadoCA in the installation settings).
 void addTrustedCertificates(const QList<QSslCertificate>& certificates);
 
 } // namespace HttpExchange

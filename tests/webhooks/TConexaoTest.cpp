@@ -4,10 +4,14 @@
 #include "core/Errors.h"
 #include "db/Database.h"
 #include "session/DataModuleLibrary.h"
+#include "session/InstallationSettings.h"
 #include "webhooks/HttpExchange.h"
 #include "webhooks/TConexao.h"
 
+#include <QFile>
 #include <QJsonDocument>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QJsonObject>
 
 namespace {
@@ -267,3 +271,33 @@ TEST_F(TConexaoTest, LogRowsSurviveTheCallersRollback)
 }
 
 } // namespace
+
+// The installation names its private CA in its settings: trusted without any
+// call of the program; a CA file named but missing refuses before sending.
+TEST_F(TConexaoTest, TheInstallationsCertificateAuthorityComesFromItsSettings)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile ca(dir.filePath("ca.pem"));
+    ASSERT_TRUE(ca.open(QIODevice::WriteOnly));
+    ca.write(TestCertificates::get().authority.toPem());
+    ca.close();
+    const QString ini = dir.filePath("programacao_producao.ini");
+    InstallationSettings::useFile(ini);
+    auto setCa = [&](const QString& file) {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue("Integracao/CertificadoCA", file);
+    };
+    setCa(ca.fileName());
+    ASSERT_TRUE(service->listenHttps(TestCertificates::get().loopback, TestCertificates::get().loopbackKey));
+    setApiUrl(service->baseUrl());
+    EXPECT_EQ(request(QStringLiteral("I"), QStringLiteral("N")), QStringLiteral("OK"));
+
+    service->received.clear();
+    setCa(dir.filePath("nao-existe.pem"));
+    QString erro;
+    request(QStringLiteral("I"), QStringLiteral("N"), nullptr, QStringLiteral("42"), &erro);
+    EXPECT_TRUE(erro.contains("nao-existe.pem")) << erro.toStdString();
+    EXPECT_TRUE(service->received.isEmpty());
+    InstallationSettings::useFile({});
+}
