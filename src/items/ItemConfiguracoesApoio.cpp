@@ -89,4 +89,13 @@ double arredonda3(double x)
     return r;
 }
 
+QString tipoLote(const QString& operacao)
+{
+    if (operacao == QLatin1String("P"))
+        return QStringLiteral("PR");
+    if (operacao == QLatin1String("R"))
+        return QStringLiteral("RP");
+    return QStringLiteral("RC");
+}
+
 } // namespace itemapoio

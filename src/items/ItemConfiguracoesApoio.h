@@ -38,6 +38,9 @@ void reabre(db::DataSet* ds, const db::Params& valores);
 QVariant campoDe(db::DataSet* ds, const char* campo);
 double valorDe(db::DataSet* ds, const char* campo);
 
+// The lot type a programming's operation takes: "PR" production, "RP" reprocess, "RC" reclassification.
+QString tipoLote(const QString& operacao);
+
 // Three-decimal rounding used for quantity comparisons: half to even.
 double arredonda3(double x);
 

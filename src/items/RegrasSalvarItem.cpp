@@ -59,15 +59,6 @@ db::Result consulta(const QString& sql, const db::Params& params) { return Data_
 
 QDateTime data(const SalvamentoItem& c, const char* campo) { return c.v(campo).toDateTime(); }
 
-QString tipoLoteDaOperacao(const QString& operacao)
-{
-    if (operacao == QLatin1String("P"))
-        return QStringLiteral("PR");
-    if (operacao == QLatin1String("R"))
-        return QStringLiteral("RP");
-    return QStringLiteral("RC");
-}
-
 // Counter-mark control demanded by the slaughter destination.
 void contraMarca(SalvamentoItem& c)
 {
@@ -335,7 +326,7 @@ void loteDaOperacao(SalvamentoItem& c)
     lote.close();
     lote.setParam(QStringLiteral("codigo_empresa"), c.programacao.value(QStringLiteral("codigo_empresa_linha")));
     lote.setParam(QStringLiteral("numero_lote"), c.v("numero_lote"));
-    lote.setParam(QStringLiteral("operacao"), tipoLoteDaOperacao(operacao));
+    lote.setParam(QStringLiteral("operacao"), itemapoio::tipoLote(operacao));
     lote.setParam(QStringLiteral("sobra"), 0);
     lote.open();
     const QString tipoLote = lote.isEmpty() ? QString() : lote.asString(QStringLiteral("operacao"));

@@ -71,12 +71,7 @@ bool TF_ProgramacaoOrdemProducaoDetalheItem::eventFilter(QObject* watched, QEven
 
 QString TF_ProgramacaoOrdemProducaoDetalheItem::tipoLote() const
 {
-    const QString operacao = programacao().asString(QStringLiteral("operacao"));
-    if (operacao == QLatin1String("P"))
-        return QStringLiteral("PR");
-    if (operacao == QLatin1String("R"))
-        return QStringLiteral("RP");
-    return QStringLiteral("RC");
+    return itemapoio::tipoLote(programacao().asString(QStringLiteral("operacao")));
 }
 
 QVariant TF_ProgramacaoOrdemProducaoDetalheItem::filtroEmpresaOrdemVenda()

@@ -351,12 +351,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::retranslateUi()
 
 QString TF_ProgramacaoOrdemProducaoDetalheMateria::tipoLote() const
 {
-    const QString operacao = programacao().asString(QStringLiteral("operacao"));
-    if (operacao == QLatin1String("P"))
-        return QStringLiteral("PR");
-    if (operacao == QLatin1String("R"))
-        return QStringLiteral("RP");
-    return QStringLiteral("RC");
+    return itemapoio::tipoLote(programacao().asString(QStringLiteral("operacao")));
 }
 
 void TF_ProgramacaoOrdemProducaoDetalheMateria::B_NovoClick()

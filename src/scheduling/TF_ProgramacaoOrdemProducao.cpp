@@ -708,8 +708,7 @@ void TF_ProgramacaoOrdemProducao::retranslate()
     findChild<QLabel*>(QStringLiteral("Label_Periodo"))->setText(tr("Período"));
     DBPlanner2->setDayNames({tr("Domingo"), tr("Segunda"), tr("Terça"), tr("Quarta"), tr("Quinta"), tr("Sexta"), tr("Sábado")});
     auto caption = [](widgets::DBGrid* g, const char* field, const QString& text) {
-        if (widgets::GridColumn* c = g->columnByField(QString::fromLatin1(field)))
-            c->caption = text;
+        g->setColumnCaption(QString::fromLatin1(field), text);
     };
     widgets::DBGrid* g = cxGrid1DBTableView1;
     caption(g, "id_tabela_pcp", tr("O.P."));

@@ -68,8 +68,7 @@ widgets::GridSummary soma(const char* field = nullptr)
 
 void titulo(widgets::DBGrid* g, const char* field, const QString& text)
 {
-    if (widgets::GridColumn* c = g->columnByField(QString::fromLatin1(field)))
-        c->caption = text;
+    g->setColumnCaption(QString::fromLatin1(field), text);
 }
 
 // Columns shared by the in-production and release grids, from the delivery date on.

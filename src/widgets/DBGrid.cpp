@@ -312,6 +312,12 @@ GridColumn* DBGrid::columnByField(const QString& fieldName) const
     return nullptr;
 }
 
+void DBGrid::setColumnCaption(const QString& fieldName, const QString& caption)
+{
+    if (GridColumn* c = columnByField(fieldName))
+        c->caption = caption;
+}
+
 GridColumn* DBGrid::columnByName(const QString& name) const
 {
     for (const auto& c : columns_)

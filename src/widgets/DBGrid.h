@@ -62,6 +62,8 @@ public:
     int columnCount() const { return static_cast<int>(columns_.size()); }
     GridColumn* column(int index) const;
     GridColumn* columnByField(const QString& fieldName) const;
+    // Retitles the column of a field, when the grid has one (call refreshColumns after).
+    void setColumnCaption(const QString& fieldName, const QString& caption);
     GridColumn* columnByName(const QString& name) const;
     int indexOf(const GridColumn* column) const;
     void refreshColumns();          // after changing column settings
