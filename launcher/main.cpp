@@ -22,19 +22,21 @@ int fail(const QString& message)
 }
 
 // The window as a user sees it: its title bar above its contents (offscreen
-// windows have no decoration of their own).
+// windows have no decoration of their own), at the screen's own pixel density.
 QImage framedPicture(QWidget* w)
 {
     const QPixmap contents = w->grab();
+    const QSize size = contents.deviceIndependentSize().toSize();
     const int bar = 30;
-    QImage picture(contents.width() + 2, contents.height() + bar + 1, QImage::Format_RGB32);
+    QImage picture(QSize(size.width() + 2, size.height() + bar + 1) * contents.devicePixelRatio(), QImage::Format_RGB32);
+    picture.setDevicePixelRatio(contents.devicePixelRatio());
     picture.fill(QColor(0x1F, 0x3A, 0x6E));
     QPainter p(&picture);
     QFont f = w->font();
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(10, 0, picture.width() - 20, bar), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
+    p.drawText(QRect(10, 0, size.width() - 18, bar), Qt::AlignVCenter | Qt::AlignLeft, w->windowTitle());
     p.drawPixmap(1, bar, contents);
     return picture;
 }

@@ -42,14 +42,21 @@ void DataSet::buildFields()
 {
     QVector<Field> previous = fields_;
     auto settingsFrom = [&previous](Field& f) {
+        const auto take = [&f](const Field& p) {
+            f.displayFormat = p.displayFormat;
+            f.displayLabel = p.displayLabel;
+            f.visible = p.visible;
+            f.readOnly = p.readOnly;
+            f.required = p.required;
+        };
+        // A reopened data set has its columns where they were: no search for those.
+        if (f.index < previous.size() && previous[f.index].name == f.name) {
+            take(previous[f.index]);
+            return;
+        }
         for (const Field& p : previous)
-            if (p.name.compare(f.name, Qt::CaseInsensitive) == 0) {
-                f.displayFormat = p.displayFormat;
-                f.displayLabel = p.displayLabel;
-                f.visible = p.visible;
-                f.readOnly = p.readOnly;
-                f.required = p.required;
-            }
+            if (p.name.compare(f.name, Qt::CaseInsensitive) == 0)
+                take(p);
     };
     fields_.clear();
     fieldIndexByName_.clear();

@@ -1,5 +1,7 @@
 #include "db/NamedParams.h"
 
+#include <QHash>
+
 namespace db {
 
 namespace {
@@ -18,9 +20,7 @@ int dollarTagEnd(const QString& s, int i)
     return (j < s.size() && s[j] == u'$') ? j + 1 : -1;
 }
 
-} // namespace
-
-ParsedSql parseNamedParams(const QString& sql)
+ParsedSql parse(const QString& sql)
 {
     ParsedSql out;
     out.sql.reserve(sql.size() + 16);
@@ -83,6 +83,20 @@ ParsedSql parseNamedParams(const QString& sql)
         }
     }
     return out;
+}
+
+} // namespace
+
+ParsedSql parseNamedParams(const QString& sql)
+{
+    // Screens run the same long statements over and over: each text is parsed once
+    // (per thread, and a bounded number of texts).
+    thread_local QHash<QString, ParsedSql> parsed;
+    if (const auto known = parsed.constFind(sql); known != parsed.cend())
+        return *known;
+    if (parsed.size() >= 512)
+        parsed.clear();
+    return *parsed.insert(sql, parse(sql));
 }
 
 QStringList paramNames(const QString& sql) { return parseNamedParams(sql).names; }

@@ -63,7 +63,7 @@ QDateTime data(const SalvamentoItem& c, const char* campo) { return c.v(campo).t
 void contraMarca(SalvamentoItem& c)
 {
     if (c.n("exige_controle_contra_marca") == 1 && c.n("id_ov_contra_marca_item") == 0)
-        recusa(Icon::Warning, Form::tr("ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique."));
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("ATENÇÃO!  É necessário informar a Contra Marca. Por favor verifique."));
 }
 
 // Priority, unique per product in the programming.
@@ -71,7 +71,7 @@ void prioridade(SalvamentoItem& c)
 {
     const double prioridade = c.n("prioridade_producao");
     if (prioridade == 0 && c.formularioVisivel)
-        recusa(Icon::Warning, Form::tr("ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique."));
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("ATENÇÃO!  É necessário informar a prioridade de produção. Por favor verifique."));
     if (prioridade == 0)
         return;
     const db::Result r = consulta(
@@ -85,7 +85,7 @@ void prioridade(SalvamentoItem& c)
          {QStringLiteral("id_item_tabela_pcp"), c.v("id_item_tabela_pcp")},
          {QStringLiteral("prioridade"), prioridade}});
     if (r.rowCount())
-        recusa(Icon::Error, Form::tr("ATENÇÃO! Já existe um produto \"%1\" com a prioridade \"%2\" cadastrado para está "
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("ATENÇÃO! Já existe um produto \"%1\" com a prioridade \"%2\" cadastrado para está "
                                      "ordem de produção. Por favor verifique.")
                                 .arg(r.value(0, 0).toString(), textoNumero(prioridade)));
 }
@@ -94,13 +94,13 @@ void prioridade(SalvamentoItem& c)
 void limitesPecasEPeso(SalvamentoItem& c)
 {
     if (c.n("qtd_minima_pecas") == 0)
-        recusa(Icon::Warning, Form::tr("Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais"), atencao);
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Quantidade mínima peças não informada na Aba Parâmetros Adicionais"), atencao);
     if (c.n("qtd_maxima_pecas") == 0)
-        recusa(Icon::Warning, Form::tr("Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais"), atencao);
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Quantidade máxima peças não informada na Aba Parâmetros Adicionais"), atencao);
     if (c.n("limite_minimo_peso") == 0)
-        recusa(Icon::Warning, Form::tr("Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais."), atencao);
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Limite Peso Mínimo não informado na Aba Parâmetros Adicionais."), atencao);
     if (c.n("limite_maximo_peso") == 0)
-        recusa(Icon::Warning, Form::tr("Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais."), atencao);
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Limite Peso Máximo não informado na Aba Parâmetros Adicionais."), atencao);
 }
 
 // Label and production dates not before the slaughter.
@@ -113,10 +113,10 @@ void datasAposAbate(SalvamentoItem& c)
     const QDateTime dataProducao = data(c, "data_producao");
     if (dataEtiqueta.isValid() && dataEtiqueta < dataAbate)
         recusa(Icon::Warning,
-               Form::tr("Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate."), atencao);
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Data Etiqueta inválida! A Data deve ser igual ou maior que a Data de Abate."), atencao);
     if (dataProducao.isValid() && dataProducao < dataAbate)
         recusa(Icon::Warning,
-               Form::tr("Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate."), atencao);
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Data de Produção inválida! A Data deve ser igual ou maior que a Data de Abate."), atencao);
 }
 
 // Pallet label.
@@ -126,12 +126,12 @@ void etiquetaPallet(SalvamentoItem& c)
         return;
     if (c.linha().loteAbateEtiqueta == 1)
         recusa(Icon::Warning,
-               Form::tr("Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o "
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Não é possível utilizar impressão de etiqueta Pallet em uma Linha de Produção com o "
                         "Controle de Lote Abate ativo!"),
                atencao);
     if (c.n("quantidade_produzida_pallet") == 0)
         recusa(Icon::Warning,
-               Form::tr("Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!"),
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Foi marcado para gerar Etiqueta Pallet porém não foi informado a quantidade de produção!"),
                atencao);
 }
 
@@ -141,10 +141,10 @@ void enderecamentoAutomatico(SalvamentoItem& c)
     const bool temEndereco = !vazio(c.v("id_endereco_almoxarifado"));
     if (c.n("enderecar_automaticamente") == 1 && !temEndereco)
         recusa(Icon::Warning,
-               Form::tr("Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!"), atencao);
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Foi marcado para Endereçar Automaticamente porém não foi informado o Endereço!"), atencao);
     if (c.n("enderecar_automaticamente") == 0 && temEndereco)
         recusa(Icon::Warning,
-               Form::tr("Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!"), atencao);
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Foi informado o Endereço porém não foi marcado para Endereçar Automaticamente!"), atencao);
 }
 
 // A blocked address cannot take production.
@@ -164,7 +164,7 @@ void enderecoDesbloqueado(SalvamentoItem& c)
         {{QStringLiteral("id"), c.v("id_endereco_almoxarifado")}});
     if (r.rowCount())
         recusa(Icon::Warning,
-               Form::tr("ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"%1\" !")
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("ATENÇÃO!  Endereço não pode ser utilizado porque ele está bloqueado pelo Motivo: \"%1\" !")
                    .arg(r.value(0, 0).toString()));
 }
 
@@ -181,7 +181,7 @@ void dataEtiquetaNoPrazo(SalvamentoItem& c)
     const double dias = numero(c.form.linhaSelecionada().value(QStringLiteral("dias_futuro_data_etiqueta")));
     if (dataEtiqueta.date() > referencia.addDays(static_cast<qint64>(dias)))
         recusa(Icon::Warning,
-               Form::tr("Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na "
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Data Etiqueta não pode ser maior que ( %1) dias da Data Produção, conforme parametrizado na "
                         "Linha de Produção. Verifique! ")
                    .arg(textoNumero(dias)),
                atencao);
@@ -198,7 +198,7 @@ void ordemVendaQueGoverna(SalvamentoItem& c)
 void idiomaEtiqueta(SalvamentoItem& c)
 {
     if (c.n("id_idioma") == 0)
-        recusa(Icon::Warning, Form::tr("Atenção! Informe o Idioma na aba \"Layout Etiquetas\""));
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Informe o Idioma na aba \"Layout Etiquetas\""));
     const db::Result r = consulta(
         QStringLiteral("select 1 from vardo_ven.produto_pcp\n"
                        " where sequencial_produto = :sequencial_produto and id_idioma = :id_idioma\n"
@@ -210,7 +210,7 @@ void idiomaEtiqueta(SalvamentoItem& c)
         return;
     const QString idioma = c.s("descricao_idioma").isEmpty() ? c.s("id_idioma") : c.s("descricao_idioma");
     recusa(Icon::Warning,
-           Form::tr(" Operação não permitida!\rÉ necessário cadastrar o idioma %1 no cadastro de produtos.").arg(idioma),
+           TF_ProgramacaoOrdemProducaoDetalheItem::tr(" Operação não permitida!\rÉ necessário cadastrar o idioma %1 no cadastro de produtos.").arg(idioma),
            QStringLiteral(".:: Advertência ::."));
 }
 
@@ -229,7 +229,7 @@ void alocacaoOrdemVenda(SalvamentoItem& c)
     c.form.host.AtualizaValoresItem();
     if (numero(c.form.host.distribuiProducaoOrdemVenda) == 1 && c.n("saldo_contrato") < 0)
         recusa(Icon::Information,
-               Form::tr("A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!\r"
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("A quantidade a produzir ultrapassou a quantidade programada para esta Ordem de Venda!\r"
                         "Programado: %1 A Programar: %2")
                    .arg(textoNumero(c.n("total_alocado")), textoNumero(c.n("quantidade_produzir") + c.n("saldo_contrato"))));
 }
@@ -238,7 +238,7 @@ void alocacaoOrdemVenda(SalvamentoItem& c)
 void ordemVendaComProducao(SalvamentoItem& c)
 {
     if (c.alterou("id_ordem_venda") && c.n("quantidade_produzida") > 0)
-        throw AppError(Form::tr("Não é possível alterar a \"Ordem de Venda\", pois já existem itens Produzidos !!!"));
+        throw AppError(TF_ProgramacaoOrdemProducaoDetalheItem::tr("Não é possível alterar a \"Ordem de Venda\", pois já existem itens Produzidos !!!"));
 }
 
 // The product exists and is not blocked.
@@ -250,7 +250,7 @@ void produtoCadastrado(SalvamentoItem& c)
     produto.setParam(QStringLiteral("CODIGO_PRODUTO"), c.s("codigo_produto"));
     produto.open();
     if (produto.isEmpty())
-        recusa(Icon::Error, Form::tr("Produto não cadastrado. Informe um produto para inclusão da ordem de produção."),
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Produto não cadastrado. Informe um produto para inclusão da ordem de produção."),
                c.form.DBEdit4);
     const db::Result r = consulta(
         QStringLiteral("select h.tipo\n"
@@ -261,14 +261,14 @@ void produtoCadastrado(SalvamentoItem& c)
                        " limit 1"),
         {{QStringLiteral("codigo_produto"), c.s("codigo_produto")}});
     if (r.rowCount() && r.value(0, 0).toString() == QLatin1String("B"))
-        recusa(Icon::Error, Form::tr("Operação não permitida. Este produto esta bloqueado: \r\nVerifique o cadastro de produtos."));
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Operação não permitida. Este produto esta bloqueado: \r\nVerifique o cadastro de produtos."));
 }
 
 // Not less to produce than already produced (compared at three decimals).
 void naoMenosQueProduzido(SalvamentoItem& c)
 {
     if (c.editando && arredonda3(c.n("quantidade_produzida")) > arredonda3(c.n("quantidade_produzir")))
-        recusa(Icon::Information, Form::tr(" Atenção: Quantidade à produzir menor que Quantidade produzida! "),
+        recusa(Icon::Information, TF_ProgramacaoOrdemProducaoDetalheItem::tr(" Atenção: Quantidade à produzir menor que Quantidade produzida! "),
                c.form.DBEdit12);
 }
 
@@ -286,9 +286,9 @@ void ordemVendaDoItem(SalvamentoItem& c)
         {{QStringLiteral("id_ordem_venda"), c.v("id_ordem_venda")},
          {QStringLiteral("sequencial_produto"), c.v("sequencial_produto")}});
     if (!r.rowCount() || !r.value(0, 1).toBool())
-        recusa(Icon::Error, Form::tr("Produto inexistente nesta ordem de venda !"));
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Produto inexistente nesta ordem de venda !"));
     if (numero(r.value(0, 0)) == 1 && c.alterou("id_ordem_venda")) {
-        Dialogs::warning(Form::tr("Operação não Permitida!\r\nOrdem de Venda Expedida."));
+        Dialogs::warning(TF_ProgramacaoOrdemProducaoDetalheItem::tr("Operação não Permitida!\r\nOrdem de Venda Expedida."));
         c.item.cancel();
         if (!c.programacao.isEditing())
             c.programacao.edit();
@@ -331,12 +331,12 @@ void loteDaOperacao(SalvamentoItem& c)
     lote.open();
     const QString tipoLote = lote.isEmpty() ? QString() : lote.asString(QStringLiteral("operacao"));
     if (operacao == QLatin1String("R") && tipoLote != QLatin1String("RP"))
-        recusa(Icon::Warning, Form::tr("Lote não permitido! Utilize lotes que sejam do tipo \"Reprocesso\"."), c.form.DBEdit1);
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Lote não permitido! Utilize lotes que sejam do tipo \"Reprocesso\"."), c.form.DBEdit1);
     if (operacao == QLatin1String("C") && tipoLote != QLatin1String("RC"))
-        recusa(Icon::Warning, Form::tr("Lote não permitido! Utilize lotes que sejam do tipo \"Reclassificação\"."),
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Lote não permitido! Utilize lotes que sejam do tipo \"Reclassificação\"."),
                c.form.DBEdit1);
     if (operacao == QLatin1String("P") && tipoLote != QLatin1String("PR"))
-        recusa(Icon::Warning, Form::tr("Lote não permitido! Utilize lotes que sejam do tipo \"Produção\"."), c.form.DBEdit1);
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Lote não permitido! Utilize lotes que sejam do tipo \"Produção\"."), c.form.DBEdit1);
 }
 
 void codigoLogistica(SalvamentoItem& c)
@@ -345,7 +345,7 @@ void codigoLogistica(SalvamentoItem& c)
         return;
     const double logistica = c.n("codigo_logistica");
     if (logistica < 0 || logistica > 9)
-        recusa(Icon::Information, Form::tr("O valor do Campo Código Logística só pode assumir os valores de 0 à 9! "));
+        recusa(Icon::Information, TF_ProgramacaoOrdemProducaoDetalheItem::tr("O valor do Campo Código Logística só pode assumir os valores de 0 à 9! "));
 }
 
 // With pieces produced, whether reprocessing prints the slaughter date stays.
@@ -355,7 +355,7 @@ void dataAbateReprocesso(SalvamentoItem& c)
         return;
     c.form.host.AtualizaValoresItem();
     if (c.n("quantidade_produzida") > 0 && c.item.fieldModified(QStringLiteral("imprimir_data_abate_reprocesso")))
-        recusa(Icon::Warning, Form::tr("Não é permitido alterar o parâmetro \"Imprime data abate na saída da produção para "
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Não é permitido alterar o parâmetro \"Imprime data abate na saída da produção para "
                                        "ordens de reprocesso\" , pois existem  %1 peças produzidas.")
                                   .arg(textoNumero(c.n("quantidade_produzida"))));
 }
@@ -373,7 +373,7 @@ void producaoRetroativa(SalvamentoItem& c)
                              .date()
                              .addDays(-static_cast<qint64>(dias));
     if (dataProducao.date() < limite && (c.s("situacao") == QLatin1String("A") || c.alterou("data_producao")))
-        recusa(Icon::Warning, Form::tr("Operação não permitida!\r\nInforme uma data de produção maior ou igual a %1 "
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Operação não permitida!\r\nInforme uma data de produção maior ou igual a %1 "
                                        "(data de programação menos %2 dias)")
                                   .arg(limite.toString(QStringLiteral("dd/MM/yyyy")), textoNumero(dias)));
 }
@@ -395,7 +395,7 @@ void layoutsAtivos(SalvamentoItem& c)
         return;
     if (c.s("forma_movimentacao") == QLatin1String("C") && c.s("movimentacao_producao") == QLatin1String("A") &&
         vazio(c.v("id_layout_exp")))
-        recusa(Icon::Error, Form::tr("Atenção! Layout Etiqueta Testeita Padrão não informado! "));
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Layout Etiqueta Testeita Padrão não informado! "));
     struct Layout {
         const char* campo;
         QWidget* edit;
@@ -409,8 +409,8 @@ void layoutsAtivos(SalvamentoItem& c)
             continue;
         const QString numeroLayout = textoNumero(numero(id));
         recusa(Icon::Error,
-               l.palete ? Form::tr("O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! ").arg(numeroLayout)
-                        : Form::tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(numeroLayout),
+               l.palete ? TF_ProgramacaoOrdemProducaoDetalheItem::tr("O Layout Etiqueta Pallet (%1) encontra-se inativo! Por favor, verifique! ").arg(numeroLayout)
+                        : TF_ProgramacaoOrdemProducaoDetalheItem::tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(numeroLayout),
                l.edit);
     }
 }
@@ -420,7 +420,7 @@ void paletePorLote(SalvamentoItem& c)
 {
     if (c.formularioVisivel && c.form.Q_Produto->asString(QStringLiteral("forma_movimentacao")) == QLatin1String("L") &&
         c.n("imprime_etiqueta_pallet") == 0)
-        recusa(Icon::Warning, Form::tr("Atenção! Este produto está configurado para gerar movimentação \"Agrupada por Lote\". "
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Atenção! Este produto está configurado para gerar movimentação \"Agrupada por Lote\". "
                                        "Obrigatório marcar para gerar etiqueta pallet nos parametros adicionais. Verifique!"));
 }
 
@@ -432,13 +432,13 @@ void etiquetaSecundaria(SalvamentoItem& c)
     const double secundario = c.n("id_layout_exp_secundario");
     if (LayoutExpAtivo(secundario) == 0)
         recusa(Icon::Error,
-               Form::tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(textoNumero(secundario)),
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("O Layout (%1) encontra-se inativo! Por favor, verifique! ").arg(textoNumero(secundario)),
                c.form.edtLayoutEtiquetaSecundaria);
     if (vazio(c.v("id_layout_exp")))
-        recusa(Icon::Error, Form::tr("Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira "
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Não é permitido informar o Layout Testeira Secundário sem informar o Layout Testeira "
                                      "Padrão! Por favor, verifique! "));
     if (secundario == c.n("id_layout_exp"))
-        recusa(Icon::Error, Form::tr("Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira "
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Não é permitido informar o Layout Testeira Secundário igual ao Layout Testeira "
                                      "Padrão! Por favor, verifique! "));
 }
 
@@ -462,10 +462,10 @@ void consumoAutomaticoDestino(SalvamentoItem& c)
     }
     if (vazio(c.v("id_linha_producao_destino")))
         recusa(Icon::Warning,
-               Form::tr("Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique."));
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Operação não permitida! É obrigatório informar a Linha Produção Destino. Por favor verifique."));
     if (vazio(c.v("id_processo_destino")))
         recusa(Icon::Warning,
-               Form::tr("Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique."));
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("Operação não permitida! É obrigatório informar o Processo Destino. Por favor verifique."));
     db::DataSet& destino = *c.form.Q_ProcessoDestino;
     if (!destino.active() || numero(destino.param(QStringLiteral("id_linha_producao"))) != c.n("id_linha_producao_destino")) {
         destino.close();
@@ -474,7 +474,7 @@ void consumoAutomaticoDestino(SalvamentoItem& c)
     }
     if (!destino.locate(QStringLiteral("id_processo"), c.v("id_processo_destino")) ||
         destino.asString(QStringLiteral("pesagem_entrada")) != QLatin1String("A"))
-        recusa(Icon::Warning, Form::tr("Operação não permitida! O Processo Destino informado não está configurado como "
+        recusa(Icon::Warning, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Operação não permitida! O Processo Destino informado não está configurado como "
                                        "Entrada Automática. Por favor verifique."));
 }
 
@@ -493,7 +493,7 @@ void ativaNoControleProducao(SalvamentoItem& c)
                        "   and h.data_inicio is not null and h.data_fim is null"),
         {{QStringLiteral("id_tabela_pcp"), c.programacao.value(QStringLiteral("id_tabela_pcp"))}});
     if (r.rowCount())
-        recusa(Icon::Error, Form::tr("Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção."));
+        recusa(Icon::Error, TF_ProgramacaoOrdemProducaoDetalheItem::tr("Operação não Permitida! Esta O.P. esta Ativa no Controle de Produção."));
 }
 
 // Products of an export line need a sales order.
@@ -503,7 +503,7 @@ void produtoExportacao(SalvamentoItem& c)
     if (valida && valida->active() && !valida->isEmpty() &&
         numero(valida->value(QStringLiteral("produto_exportacao"))) == 1 && vazio(c.v("id_ordem_venda")))
         recusa(Icon::Warning,
-               Form::tr("O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda "
+               TF_ProgramacaoOrdemProducaoDetalheItem::tr("O Produto %1 pertence a uma linha de exportação, sendo obrigatório informar a Ordem de Venda "
                         "para produção!")
                    .arg(c.s("codigo_produto")),
                c.form.DBEdit17);

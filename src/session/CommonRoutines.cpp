@@ -9,13 +9,18 @@
 #include "db/ValueCompare.h"
 #include "schema/SuiteRoutines.h"
 #include "session/DataModuleLibrary.h"
+#include "session/InstallationSettings.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSysInfo>
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("CommonRoutines", text); }
+// The free routines below share one translation context.
+struct Texto {
+    Q_DECLARE_TR_FUNCTIONS(CommonRoutines)
+};
 bool g_listFormCreated = false;
 } // namespace
 
@@ -82,7 +87,7 @@ double ProximoSequencial(const QString& sequencia)
                         .toDouble();
         });
     } catch (const std::exception&) {
-        throw AppError(tr("Sequence %1 não existe!").arg(name));
+        throw AppError(Texto::tr("Sequence %1 não existe!").arg(name));
     }
     return value;
 }
@@ -100,7 +105,7 @@ QVariant BuscaConfig(const QString& coluna)
     static const QRegularExpression simples(QStringLiteral("^[a-z_][a-z0-9_]*$"));
     const QString nome = coluna.trimmed().toLower();
     if (!simples.match(nome).hasMatch() || !colunas.contains(nome))
-        throw AppError(tr("Configuração inexistente: %1").arg(coluna));
+        throw AppError(Texto::tr("Configuração inexistente: %1").arg(coluna));
     const db::Result r = Data_Base().execPrepared(QStringLiteral("SELECT ") + nome + QStringLiteral(" FROM vardo.config_vardo"));
     return r.rowCount() ? r.value(0, 0) : QVariant();
 }
@@ -175,7 +180,7 @@ void InsereClausulaIn(int chave, const QVariant& valor)
         column = QStringLiteral("caracter");
         break;
     default:
-        throw AppError(tr("Tipo de dado inválido!"));
+        throw AppError(Texto::tr("Tipo de dado inválido!"));
     }
     Data_Base().exec(QStringLiteral("INSERT INTO vardo.clausula_in ( chave , ") + column +
                          QStringLiteral(" ) VALUES ( :chave , :dados )"),
@@ -230,6 +235,11 @@ bool RecursoIntegracaoAtivo(const QString& nomeApi, const QString& nomeRecurso)
 
 QString EstacaoTrabalho()
 {
+    // A station named in the installation's settings (a shared terminal, a thin client whose
+    // session does not tell its client's name) is that name.
+    const QString configured = InstallationSettings::open()->value(QStringLiteral("Estacao/Nome")).toString().trimmed();
+    if (!configured.isEmpty())
+        return configured.left(100).toUpper();
     const QString client = qEnvironmentVariable("ClientName").trimmed();
     const bool useComputer = client.isEmpty() || client == QLatin1String("Console") ||
                              client == QLatin1String("MS Sans Serif") || client.size() < 4 ||
@@ -273,7 +283,7 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString
         {{"NOME_RECURSO", nomeRecurso}});
     if (found.rowCount() == 0) {
         Dialogs::information(
-            tr("Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.").arg(nomeRecurso));
+            Texto::tr("Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.").arg(nomeRecurso));
         return false;
     }
     const QString procedure = found.value(0, 0).toString().trimmed();
@@ -283,7 +293,7 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString
     try {
         // The name comes from the registry: only a plain (schema-qualified) identifier may enter the statement.
         if (!identifier.match(procedure).hasMatch())
-            throw AppError(tr("Procedimento de integração inválido: %1").arg(procedure));
+            throw AppError(Texto::tr("Procedimento de integração inválido: %1").arg(procedure));
         const QString schema = procedure.contains(u'.') ? procedure.section(u'.', 0, 0) : QString();
         const QString name = procedure.section(u'.', -1);
         const bool isProcedure =

@@ -3,11 +3,15 @@
 #include "session/ErrorDialog.h"
 #include "core/ExceptionHandler.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -33,6 +37,56 @@ void savePicture(QWidget* window, const QString& name)
 {
     QDir().mkpath(QStringLiteral(PCP_TEST_PICTURES));
     window->grab().save(QStringLiteral(PCP_TEST_PICTURES "/") + name + QStringLiteral(".png"));
+}
+
+namespace {
+void collectCut(QWidget* window, QStringList& cut)
+{
+    const auto add = [&cut](const QWidget* w, const QString& text, int width, int needed) {
+        const QString entry = QStringLiteral("%1: \"%2\" (%3 of %4 px)").arg(w->objectName(), text).arg(width).arg(needed);
+        if (!cut.contains(entry))
+            cut << entry;
+    };
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
+            if (b->width() < b->sizeHint().width())
+                add(b, b->text(), b->width(), b->sizeHint().width());
+        } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && !l->wordWrap()) {
+            if (l->width() < l->sizeHint().width())
+                add(l, l->text(), l->width(), l->sizeHint().width());
+        } else if (auto* t = qobject_cast<QTabBar*>(w)) {
+            // A tab narrower than its text alone is elided.
+            for (int i = 0; i < t->count(); ++i) {
+                const int needed = t->fontMetrics().horizontalAdvance(QString(t->tabText(i)).remove(u'&'));
+                if (t->isTabVisible(i) && t->tabRect(i).width() < needed)
+                    add(t, t->tabText(i), t->tabRect(i).width(), needed);
+            }
+        }
+    }
+}
+} // namespace
+
+QStringList cutCaptions(QWidget* window)
+{
+    QStringList cut;
+    collectCut(window, cut);
+    for (QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        if (!tabs->isVisible())
+            continue;
+        const int current = tabs->currentIndex();
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+                continue;
+            tabs->setCurrentIndex(i);
+            settle();
+            collectCut(tabs->widget(i), cut);
+        }
+        tabs->setCurrentIndex(current);
+        settle();
+    }
+    return cut;
 }
 
 void settle()

@@ -16,6 +16,11 @@ void whenModal(std::function<void(QWidget*)> fn, QWidget* outer = nullptr);
 // Saves a picture of a window for review under PCP_TEST_PICTURES.
 void savePicture(QWidget* window, const QString& name);
 
+// Captions of the window's visible buttons, check boxes, labels and tabs that are narrower
+// than their text needs, i.e. cut or elided on screen ("objectName: text"), for every page of
+// its tab widgets in turn.
+QStringList cutCaptions(QWidget* window);
+
 // Delivers what is already queued (layouts, activation, focus, deferred deletes)
 // without waiting for time to pass.
 void settle();

@@ -18,10 +18,12 @@ protected:
         QDir().mkpath(PCP_TEST_PICTURES);
         return QString(PCP_TEST_PICTURES) + "/" + name + "-" + qEnvironmentVariable("PCP_TEST_LOCALE", "C") + ".png";
     }
-    int run(const QStringList& args, QString* errors = nullptr)
+    int run(const QStringList& args, QString* errors = nullptr, const QString& scaleFactor = {})
     {
         QProcess host;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (!scaleFactor.isEmpty())
+            env.insert("QT_SCALE_FACTOR", scaleFactor);
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
         env.remove("QT_QPA_PLATFORM");
@@ -46,6 +48,22 @@ TEST_F(LauncherTest, ScreenshotWithoutADisplayShowsTheScreenTitle)
     EXPECT_GT(image.width(), 600);
     // The host's session rows were consumed by the module.
     EXPECT_EQ(scalar("select count(*) from vardo.vardo_session where name like '*BDE*%'"), "0");
+}
+
+// A high-density screen gets a picture with twice the pixels of the same screen, not a small one.
+TEST_F(LauncherTest, ScreenshotAtScaleTwoHasTwiceThePixels)
+{
+    const QString conninfo = TestCluster::conninfo(dbName, "planejador", TestCluster::demoPassword());
+    QSize sizes[2];
+    for (int scale : {1, 2}) {
+        const QString file = picture(QStringLiteral("launcher-programacao-escala%1").arg(scale));
+        QFile::remove(file);
+        QString errors;
+        ASSERT_EQ(run({"--db", conninfo, "--screenshot", file}, &errors, QString::number(scale)), 0) << errors.toStdString();
+        sizes[scale - 1] = QImage(file).size();
+    }
+    ASSERT_FALSE(sizes[0].isEmpty());
+    EXPECT_EQ(sizes[1], sizes[0] * 2);
 }
 
 TEST_F(LauncherTest, NonModalScreenClosedThenModuleUnloadedEndsCleanly)

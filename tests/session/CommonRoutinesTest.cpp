@@ -7,8 +7,11 @@
 #include "host/Library.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
+#include "session/InstallationSettings.h"
 
+#include <QSettings>
 #include <QSysInfo>
+#include <QTemporaryDir>
 
 class CommonRoutinesTest : public ModuleTest {
 protected:
@@ -228,6 +231,20 @@ TEST(EstacaoTrabalho, ShortOrPlaceholderClientNamesFallBackToTheComputerName)
     }
     qunsetenv("ClientName");
     EXPECT_EQ(EstacaoTrabalho(), computer);
+}
+
+TEST(EstacaoTrabalho, TheInstallationsStationNameComesFirst)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("programacao_producao.ini");
+    InstallationSettings::useFile(ini);
+    qputenv("ClientName", "caixa-07");
+    QSettings(ini, QSettings::IniFormat).setValue("Estacao/Nome", " desossa-02 ");
+    EXPECT_EQ(EstacaoTrabalho(), "DESOSSA-02");
+    QSettings(ini, QSettings::IniFormat).setValue("Estacao/Nome", "");
+    EXPECT_EQ(EstacaoTrabalho(), "CAIXA-07");
+    qunsetenv("ClientName");
+    InstallationSettings::useFile({});
 }
 
 TEST_F(CommonRoutinesTest, RegistroAlteradoLooksAtTheEditBuffer)
