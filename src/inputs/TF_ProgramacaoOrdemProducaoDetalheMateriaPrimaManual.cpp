@@ -130,7 +130,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual::FormShow()
 {
     FirstTabField = pesagem().isNull(s("codigo_produto")) ? edtLote : edtPeso;
     TF_DetailGrid5::FormShow();
-    utiliza_rendimento = BuscaConfig(s("nvl(utiliza_rendimento,0)")).toInt();
+    utiliza_rendimento = BuscaConfig(s("utiliza_rendimento")).toInt(); // null counts as 0
     desabilitaEdicao();
 }
 

@@ -464,6 +464,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
         columns(g, {tr("Código"), tr("Descrição"), tr("Und"), tr("Espécie"), tr("Previsto"), tr("Teórico"), tr("Real")});
     columns(cxGridFechamento, {tr("Encerramento"), tr("Usuário"), tr("Fechamento"), tr("Usuário Fechamento"), tr("Tipo")});
     columns(cxGridMixCorte, {tr("Código"), tr("Descrição"), tr("Programado")});
+    columns(cxGridMaterialPrimaManualDBTV, {tr("OP"), tr("Lote"), tr("Produto"), tr("Descrição"), tr("Número"), tr("Peso")});
     columns(cxGrid1DBBandedTableView1, {tr("Processo"), tr("Produto"), tr("Descrição"), tr("Und"), QString(""),
                                         tr("Ordem Venda"), tr("Programado"), tr("A Programar"), tr("Quantidade"),
                                         tr("1o."), tr("2o."), tr("3o."), tr("4o.")});

@@ -16,6 +16,13 @@ using Dialogo = TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte;
 
 class CutMix : public OrderDetailTest {
 protected:
+    // 202 programmed from mix 3 alone (5000 units of raw material 19).
+    void mixDianteiro()
+    {
+        exec("insert into vardo_pcp.item_tabela_pcp_mix values (nextval('vardo_pcp.sq_item_tabela_pcp_mix'), 202, 3, 5000, 1, 2, "
+             "current_date - 1)");
+        scalar("select pkg_tabela_pcp.atualizar_produtos_mix(202)::text");
+    }
     // "mix:quantity" of the programming's mix rows, by mix.
     QString mixes(qlonglong op)
     {
@@ -31,7 +38,8 @@ protected:
     }
     // Opens the mix dialog of a programming and, in it, types lot and origin and
     // sets the quantities ({mix, quantity}) before pressing OK.
-    void incluiMix(qlonglong op, const QList<QPair<int, double>>& quantidades, const QString& figura = {})
+    void incluiMix(qlonglong op, const QList<QPair<int, double>>& quantidades, const QString& figura = {},
+                   const std::function<void()>& antesDoOk = {})
     {
         alter(op, [&](Form& f) {
             ASSERT_TRUE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabMixCorte)));
@@ -51,6 +59,8 @@ protected:
                 }
                 if (!figura.isEmpty())
                     savePicture(d, figura);
+                if (antesDoOk)
+                    antesDoOk();
                 d->SpeedButton2->click();
             }, &f);
             f.SpeedButton4->click();
@@ -74,30 +84,32 @@ TEST_F(CutMix, TheDialogWritesEveryMixWithAQuantityAndRegeneratesOnce)
 
 TEST_F(CutMix, AQuantitySetToZeroRemovesThatMix)
 {
-    incluiMix(201, {{3, 0}, {2, 40}});
-    EXPECT_EQ(mixes(201), QStringLiteral("2:40"));
-    EXPECT_EQ(materias(201), QStringLiteral("20:40"));
+    mixDianteiro();
+    incluiMix(202, {{3, 0}, {2, 40}});
+    EXPECT_EQ(mixes(202), QStringLiteral("2:40"));
+    EXPECT_EQ(materias(202), QStringLiteral("20:40"));
     EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
 }
 
 TEST_F(CutMix, AFailureOnTheThirdMixWritesNothing)
 {
-    exec("create function public.recusa_mix() returns trigger language plpgsql as $$ begin "
-         "if new.id_mix_corte = 3 then raise exception 'mix 3 recusado'; end if; return new; end $$");
-    exec("create trigger recusa_mix before insert on vardo_pcp.item_tabela_pcp_mix for each row "
-         "execute function public.recusa_mix()");
-    incluiMix(202, {{1, 10}, {2, 20}, {3, 30}});
+    // Another session stores a mix row under the key the third new row will take.
+    incluiMix(202, {{1, 10}, {2, 20}, {3, 30}}, {}, [this] {
+        scalar("insert into vardo_pcp.item_tabela_pcp_mix (id_item_tabela_pcp_mix, id_tabela_pcp, id_mix_corte, "
+               "quantidade_programada) select last_value + 3, 201, 1, 1 from vardo_pcp.sq_item_tabela_pcp_mix returning 1");
+    });
     EXPECT_EQ(mixes(202), QString());
     EXPECT_EQ(materias(202), QString());
     ASSERT_EQ(errorsShown.size(), 1);
-    EXPECT_TRUE(errorsShown.first().contains(QStringLiteral("mix 3 recusado"))) << errorsShown.first().toStdString();
+    EXPECT_TRUE(errorsShown.first().contains(QStringLiteral("item_tabela_pcp_mix"))) << errorsShown.first().toStdString();
 }
 
 TEST_F(CutMix, DeletingTheLastMixRowRegenerates)
 {
-    ASSERT_EQ(mixes(201), QStringLiteral("3:5000"));
-    ASSERT_EQ(materias(201), QStringLiteral("19:5000"));
-    alter(201, [&](Form& f) {
+    mixDianteiro();
+    ASSERT_EQ(mixes(202), QStringLiteral("3:5000"));
+    ASSERT_EQ(materias(202), QStringLiteral("19:5000"));
+    alter(202, [&](Form& f) {
         f.PageControl1->setCurrentWidget(f.TabMixCorte);
         settle();
         savePicture(&f, QStringLiteral("cut_mix_tab"));
@@ -105,7 +117,7 @@ TEST_F(CutMix, DeletingTheLastMixRowRegenerates)
         settle();
         EXPECT_TRUE(f.Q_MixCorte->isEmpty());
     });
-    EXPECT_EQ(mixes(201), QString());
-    EXPECT_EQ(materias(201), QString());
+    EXPECT_EQ(mixes(202), QString());
+    EXPECT_EQ(materias(202), QString());
     EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
 }

@@ -432,11 +432,13 @@ const QString kEtiquetas =
 
 class SideLists : public RawMaterials {
 protected:
-    // The raw material row of 101 (yesterday's slaughter lot 1, origin 3).
-    qlonglong linha101()
+    // The raw material row of 102, slaughtered yesterday.
+    qlonglong linha102()
     {
-        return scalar(QStringLiteral("select min(id_ordem_producao) from vardo_pcp.ordem_producao "
-                                     "where id_tabela_pcp = 101 and coalesce(sobra, 0) = 0")).toLongLong();
+        const qlonglong row = scalar(QStringLiteral("select min(id_ordem_producao) from vardo_pcp.ordem_producao "
+                                                    "where id_tabela_pcp = 102 and coalesce(sobra, 0) = 0")).toLongLong();
+        exec(QStringLiteral("update vardo_pcp.ordem_producao set data_abate = current_date - 1 where id_ordem_producao = %1").arg(row));
+        return row;
     }
     // A list of the row's links as "key,key" (destinations, lots or terminals), with repeats.
     QString ligados(const char* tabela, const char* coluna, qlonglong row)
@@ -460,8 +462,8 @@ protected:
 
 TEST_F(SideLists, AnOriginTickedAndUntickedBeforeAReopenLeavesNoLink)
 {
-    const qlonglong row = linha101();
-    alter(101, [&](Form& f) {
+    const qlonglong row = linha102();
+    alter(102, [&](Form& f) {
         current(f, row);
         noFormulario(f, f.b_modificaMateria, [&](Materia& m) {
             m.PGC_Procedencias->setCurrentWidget(m.TBS_Procedencias);
@@ -481,9 +483,9 @@ TEST_F(SideLists, AnOriginTickedAndUntickedBeforeAReopenLeavesNoLink)
 
 TEST_F(SideLists, BulkTicksWriteOnlyWhatDiffersAndInvertingTwiceRestores)
 {
-    const qlonglong row = linha101();
+    const qlonglong row = linha102();
     exec(QStringLiteral("insert into vardo_pcp.ordem_producao_procedencia values (9001, %1, 3)").arg(row));
-    alter(101, [&](Form& f) {
+    alter(102, [&](Form& f) {
         current(f, row);
         noFormulario(f, f.b_modificaMateria, [&](Materia& m) {
             m.PGC_Procedencias->setCurrentWidget(m.TBS_Procedencias);
@@ -513,13 +515,13 @@ TEST_F(SideLists, BulkTicksWriteOnlyWhatDiffersAndInvertingTwiceRestores)
 
 TEST_F(SideLists, SlaughterLotsNeedLineAndDateAreAddedOnceAndStayWhileLabelsUseThem)
 {
-    const qlonglong row = linha101();
-    exec("update vardo_pcp.tabela_pcp set lote_abate_etiqueta = 1 where id_tabela_pcp = 101");
+    const qlonglong row = linha102();
+    exec("update vardo_pcp.tabela_pcp set lote_abate_etiqueta = 1 where id_tabela_pcp = 102");
     exec(QStringLiteral("insert into vardo_pcp.ordem_producao_lote values (9001, %1, 3, 2)").arg(row));
-    // A label of 101 was produced with slaughter lot 1.
-    exec("insert into vardo_pcp.lote_entrada_lote_abate select min(id_lote_entrada), 1 from vardo_pcp.lote_entrada "
-         "where id_tabela_pcp = 101");
-    alter(101, [&](Form& f) {
+    // A label of 102 was produced with slaughter lot 1.
+    scalar("insert into vardo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp) values (990001, 102) returning 1");
+    scalar("insert into vardo_pcp.lote_entrada_lote_abate values (990001, 1) returning 1");
+    alter(102, [&](Form& f) {
         current(f, row);
         noFormulario(f, f.b_modificaMateria, [&](Materia& m) {
             ASSERT_TRUE(m.tbsLoteAbate->isVisible());
