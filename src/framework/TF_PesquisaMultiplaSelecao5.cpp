@@ -22,19 +22,27 @@ std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& stat
                                                              const QString& OrderField, pgStyleMultiplaSelecao Style,
                                                              int DefaultOperator, int DefaultField)
 {
+    return Open(statement, db::Params{}, ResultField, OrderField, Style, DefaultOperator, DefaultField);
+}
+
+std::optional<QStringList> TF_PesquisaMultiplaSelecao5::Open(const QString& statement, const db::Params& values,
+                                                             int ResultField, const QString& OrderField,
+                                                             pgStyleMultiplaSelecao Style, int DefaultOperator,
+                                                             int DefaultField)
+{
     struct CloseAfter {
         db::DataSet* q;
         ~CloseAfter() { q->close(); }
     } closeAfter{QueryConsulta};
-    prepare(statement, OrderField, Style == pgWordSearchMultiplaSelecao, DefaultOperator, DefaultField);
+    prepare(statement, OrderField, Style == pgWordSearchMultiplaSelecao, DefaultOperator, DefaultField, values);
     if (exec() != QDialog::Accepted)
         return std::nullopt;
-    QStringList values;
+    QStringList chosen;
     if (!QueryConsulta->active() || ResultField < 1 || ResultField > QueryConsulta->fields().size())
-        return values;
+        return chosen;
     for (int record : DBGrid1->selectedRecords())
-        values << db::valueText(QueryConsulta->valueAt(record, ResultField - 1));
-    return values;
+        chosen << db::valueText(QueryConsulta->valueAt(record, ResultField - 1));
+    return chosen;
 }
 
 void TF_PesquisaMultiplaSelecao5::foundOneRow()

@@ -21,6 +21,11 @@ public:
     std::optional<QStringList> Open(const QString& statement, int ResultField, const QString& OrderField = {},
                                     pgStyleMultiplaSelecao Style = pgWordSearchMultiplaSelecao,
                                     int DefaultOperator = 1, int DefaultField = 1);
+    // The same with the statement's :name parameters bound to `values`.
+    std::optional<QStringList> Open(const QString& statement, const db::Params& values, int ResultField,
+                                    const QString& OrderField = {},
+                                    pgStyleMultiplaSelecao Style = pgWordSearchMultiplaSelecao,
+                                    int DefaultOperator = 1, int DefaultField = 1);
 
     virtual void B_SelecionarTudoClick();
 

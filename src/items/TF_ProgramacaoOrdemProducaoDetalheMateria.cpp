@@ -20,6 +20,7 @@
 #include "widgets/DBText.h"
 #include "widgets/FieldColour.h"
 #include "widgets/HabilitaControles.h"
+#include "widgets/NumericEdit.h"
 #include "widgets/TeclaPesquisa.h"
 
 #include <QEvent>
@@ -60,22 +61,6 @@ TF_ProgramacaoOrdemProducaoDetalheMateria::TF_ProgramacaoOrdemProducaoDetalheMat
         s("            when 'ANT' then 'ABATE DO DIA ANTERIOR' when 'MAN' then 'VALORIZAÇÃO MANUAL'"),
         s("            when 'CMP' then 'CUSTO MÉDIO PONDERADO' else p.metodo_custo_mp end descricao"),
         s("  from vardo_pcp.procedencia p where p.id_procedencia = :id_procedencia")});
-    Q_Procedencias = sessionQuery(this, "Q_Procedencias", QStringList{
-        s("select op.id_ordem_producao_procedencia, op.id_destino_abate, da.sigla, da.descricao"),
-        s("  from vardo_pcp.ordem_producao_procedencia op"),
-        s("  left join vardo_pec.destino_abate da on da.id_destino_abate = op.id_destino_abate"),
-        s(" where op.id_ordem_producao = :id_ordem_producao order by op.id_ordem_producao_procedencia")});
-    Q_LoteAbate = sessionQuery(this, "Q_LoteAbate", QStringList{
-        s("select l.id_ordem_producao_lote, l.id_lote_abate, la.numero_lote, la.data data_abate, l.id_linha_producao_abate,"),
-        s("       lp.descricao descricao_linha"),
-        s("  from vardo_pcp.ordem_producao_lote l"),
-        s("  left join vardo_pec.lote_abate la on la.id_lote_abate = l.id_lote_abate"),
-        s("  left join vardo_pcp.linha_producao lp on lp.id_linha_producao = l.id_linha_producao_abate"),
-        s(" where l.id_ordem_producao = :id_ordem_producao order by l.id_ordem_producao_lote")});
-    Q_Terminal = sessionQuery(this, "Q_Terminal", QStringList{
-        s("select t.id_ordem_producao_terminal, t.id_parametro_balanca"),
-        s("  from vardo_pcp.ordem_producao_terminal t"),
-        s(" where t.id_ordem_producao = :id_ordem_producao order by t.id_ordem_producao_terminal")});
     Q_DataAbateItem = sessionQuery(this, "Q_DataAbateItem", QStringList{
         s("select i.data_abate::date data_abate, count(*) quantidade_item_data,"),
         s("       count(*) over () quantidade_datas_diferentes"),
@@ -224,43 +209,17 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::build()
         x.flag(chkLeituraEtiqueta, "chkLeituraEtiqueta", "ignora_leitura_etiqueta");
         gpbExcecao->setLayout(layout::column({cbxSobra, cbxIgnorar, chkLeituraEtiqueta}));
         TBS_Excecoes->setLayout(layout::column({gpbExcecao, layout::stretch()}));
-        const layout::Controls pr(layout::Controls::page(PGC_Procedencias, TBS_Procedencias, "TBS_Procedencias"));
-        pr.make(grdProcedencias, "grdProcedencias")->setDataSet(Q_Procedencias);
-        grdProcedencias->setReadOnly(true);
-        grdProcedencias->addColumn(s("id_destino_abate"));
-        grdProcedencias->addColumn(s("sigla"));
-        grdProcedencias->addColumn(s("descricao"));
-        TBS_Procedencias->setLayout(layout::column({grdProcedencias}));
+        layout::Controls::page(PGC_Procedencias, TBS_Procedencias, "TBS_Procedencias");
     }
     gridRow(g, 13, {spanning(PGC_Procedencias, 4)});
     g->setColumnStretch(3, 1);
     clientLayout()->addWidget(pnlContainer);
 
     form.make(pgLoteAbate, "pgLoteAbate");
-    {
-        const layout::Controls l(layout::Controls::page(pgLoteAbate, tbsLoteAbate, "tbsLoteAbate"));
-        l.search(btnAdicionarLoteAbate, "btnAdicionarLoteAbate");
-        l.label(lblLinhaAbate, "lblLinhaAbate");
-        l.make(edtLinhaAbate, "edtLinhaAbate", layout::fixed(60));
-        l.search(btnLinhaAbate, "btnLinhaAbate");
-        l.make(grdLoteAbate, "grdLoteAbate")->setDataSet(Q_LoteAbate);
-        grdLoteAbate->setReadOnly(true);
-        for (const char* f : {"numero_lote", "data_abate", "id_linha_producao_abate", "descricao_linha"})
-            grdLoteAbate->addColumn(QString::fromLatin1(f));
-        tbsLoteAbate->setLayout(layout::column(
-            {layout::row({lblLinhaAbate, edtLinhaAbate, btnLinhaAbate, layout::stretch(), btnAdicionarLoteAbate}), grdLoteAbate}));
-        const layout::Controls t(layout::Controls::page(pgLoteAbate, tbsMaquinaTerminal, "tbsMaquinaTerminal"));
-        t.make(grdTerminal, "grdTerminal")->setDataSet(Q_Terminal);
-        grdTerminal->setReadOnly(true);
-        grdTerminal->addColumn(s("id_parametro_balanca"));
-        tbsMaquinaTerminal->setLayout(layout::column({grdTerminal}));
-    }
+    layout::Controls::page(pgLoteAbate, tbsLoteAbate, "tbsLoteAbate");
+    layout::Controls::page(pgLoteAbate, tbsMaquinaTerminal, "tbsMaquinaTerminal");
     clientLayout()->addWidget(pgLoteAbate, 1);
-
-    // The lists' own buttons change them at once; their work comes with the
-    // side lists of the row.
-    for (QPushButton* b : {btnAdicionarLoteAbate, btnLinhaAbate})
-        connect(b, &QPushButton::clicked, this, [this] { guarded([this] { host.scheduling().notYetAvailable(); }); });
+    buildListas();
 
     auto clique = [this](QPushButton* b, void (TF_ProgramacaoOrdemProducaoDetalheMateria::*handler)()) {
         connect(b, &QPushButton::clicked, this, [this, handler] { guarded([this, handler] { (this->*handler)(); }); });
@@ -336,17 +295,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::retranslateUi()
     chkLeituraEtiqueta->setText(tr("Ignorar Leitura Etiqueta"));
     PGC_Procedencias->setTabText(PGC_Procedencias->indexOf(TBS_Excecoes), tr("Exceção"));
     PGC_Procedencias->setTabText(PGC_Procedencias->indexOf(TBS_Procedencias), tr("Procedências Permitidas"));
-    pgLoteAbate->setTabText(pgLoteAbate->indexOf(tbsLoteAbate), tr("Lote Abate"));
-    pgLoteAbate->setTabText(pgLoteAbate->indexOf(tbsMaquinaTerminal), tr("Maquina Terminal"));
-    auto columns = [](widgets::DBGrid* grid, std::initializer_list<QString> captions) {
-        int i = 0;
-        for (const QString& c : captions)
-            grid->column(i++)->caption = c;
-        grid->refreshColumns();
-    };
-    columns(grdProcedencias, {tr("Código"), tr("Sigla"), tr("Descrição")});
-    columns(grdLoteAbate, {tr("Nr Lote"), tr("Data Abate"), tr("Linha"), tr("Descrição")});
-    columns(grdTerminal, {tr("Terminal")});
+    retranslateListas();
 }
 
 QString TF_ProgramacaoOrdemProducaoDetalheMateria::tipoLote() const
@@ -450,8 +399,8 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::FormShow()
     // Every control starts enabled; a weighed row is locked at the end.
     HabilitaControles(pnlContainer, true);
     habilita(edtSif, !vProssuiProducao);
-    for (QWidget* w : {static_cast<QWidget*>(btnAdicionarLoteAbate), static_cast<QWidget*>(edtLinhaAbate),
-                       static_cast<QWidget*>(btnLinhaAbate)})
+    for (QWidget* w : {static_cast<QWidget*>(btnAdicionarLoteAbate), static_cast<QWidget*>(btnExcluiLoteAbate),
+                       static_cast<QWidget*>(edtLinhaAbate), static_cast<QWidget*>(btnLinhaAbate)})
         w->setEnabled(true);
 
     const bool produto = BuscaConfig(s("VERSAO_CONTROLE_ESTOQUE")).toInt() != 1 || parametro("exige_produto_materia_prima_op") == 1;
@@ -491,12 +440,9 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::FormShow()
     pgLoteAbate->setVisible(listaLotes || terminais);
     resize(width(), listaLotes || terminais ? 830 : 699);
     if (listaLotes) {
-        edtLinhaAbate->setText(s("0"));
-        lblLinhaAbate->clear();
+        edtLinhaAbate->setValue(0);
+        txtLinhaAbate->clear();
     }
-    for (db::DataSet* lista : {Q_LoteAbate, Q_Terminal})
-        reabre(lista, {{s("id_ordem_producao"), campo("id_ordem_producao")}});
-
     pnlProcesso->setVisible(flagLinha("possui_etapas_producao"));
     txtUnidadeMedida->setVisible(flagLinha("utiliza_un_medida_insumo_cons"));
     if (pnlProcesso->isVisible())
@@ -521,7 +467,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::FormShow()
     }
 
     PGC_Procedencias->setCurrentIndex(0);
-    reabre(Q_Procedencias, {{s("id_ordem_producao"), campo("id_ordem_producao")}});
+    reabreListas();
     const db::Result validacao = Data_Base().exec(
         s("select coalesce(ativar_validacao_procedencia, 0) from vardo_pcp.linha_producao where id_linha_producao = :id"),
         {{s("id"), t.value(s("id_linha_producao"))}});

@@ -19,6 +19,7 @@ class DBEdit;
 class DBGrid;
 class DBMemo;
 class DBText;
+class NumericEdit;
 } // namespace widgets
 
 // "Detalhes Matéria-Prima": the record form of one raw material row (or one
@@ -95,11 +96,19 @@ public:
     QWidget* tbsLoteAbate = nullptr;
     QWidget* tbsMaquinaTerminal = nullptr;
     QPushButton* btnAdicionarLoteAbate = nullptr;
+    QPushButton* btnExcluiLoteAbate = nullptr;
     QLabel* lblLinhaAbate = nullptr; // the line filter's caption
-    QLineEdit* edtLinhaAbate = nullptr; // line filter of the lot list
+    widgets::NumericEdit* edtLinhaAbate = nullptr; // line filter of the lot list
     QPushButton* btnLinhaAbate = nullptr;
+    QLabel* txtLinhaAbate = nullptr; // the filter line's description
     widgets::DBGrid* grdLoteAbate = nullptr;
+    QPushButton* btnAdicionarTerminal = nullptr;
+    QPushButton* btnExcluirTerminal = nullptr;
     widgets::DBGrid* grdTerminal = nullptr;
+    // Permitted origins: bulk ticking.
+    QPushButton* B_SelecionarTodos = nullptr;
+    QPushButton* B_DesmarcarTodos = nullptr;
+    QPushButton* B_Inverter = nullptr;
 
     // Queries of the form.
     db::DataSet* Q_DescricaoValorizacaoCusto = nullptr;
@@ -136,6 +145,18 @@ public:
     void edtProcessoExit();
     void cbxSobraClick();
 
+    // Side lists of the row, each change written at once.
+    void btnLinhaAbateClick();
+    void edtLinhaAbateExit();
+    void btnAdicionarLoteAbateClick();
+    void btnExcluiLoteAbateClick();
+    void btnAdicionarTerminalClick();
+    void btnExcluirTerminalClick();
+    void ProcedenciaSelecionadoChange(int record); // the tick of one origin changed in the grid
+    void B_SelecionarTodosClick();
+    void B_DesmarcarTodosClick();
+    void B_InverterClick();
+
     // Reception field enabled by the parameters; `travaCertificado` locks the certificate.
     void HabilitaRecepcao(bool travaCertificado);
     QString tipoLote() const; // "PR", "RP" or "RC" by the programming's operation
@@ -153,5 +174,11 @@ private:
     void limpaRastreado(bool limpaCertificado);
     bool editando() const;
     QString sqlPesquisaProduto(db::Params& valores, const QString& codigo) const;
+    void buildListas();
+    void retranslateListas();
+    void reabreListas();
+    void gravaAntesDaLista(bool comGrava);
+    // Ticks every origin (1), none (0) or inverts each (-1), in one transaction.
+    void marcaProcedencias(int alvo);
     bool certificadoDaRecepcao_ = false; // the certificate came from the reception
 };

@@ -80,10 +80,13 @@ QStringList insumos()
 
 QStringList mixCorte()
 {
-    return lines(R"(select /*PRG# 7173*/ x.id_item_tabela_pcp_mix, x.id_tabela_pcp, x.id_mix_corte, m.descricao,
-       x.quantidade_programada
+    return lines(R"(select /*PRG# 7173*/ x.id_item_tabela_pcp_mix, x.id_tabela_pcp, x.id_mix_corte, x.id_procedencia,
+       x.id_parametro_lote, x.data_abate, x.quantidade_programada, m.descricao, p.descricao descricao_procedencia,
+       pl.numero_lote, pl.descricao descricao_lote
   from vardo_pcp.item_tabela_pcp_mix x
   left join vardo_pcp.mix_corte m on m.id_mix_corte = x.id_mix_corte
+  left join vardo_pcp.procedencia p on p.id_procedencia = x.id_procedencia
+  left join vardo_pcp.parametro_lote pl on pl.id_parametro_lote = x.id_parametro_lote
  where x.id_tabela_pcp = :id_tabela_pcp
  order by x.id_item_tabela_pcp_mix)");
 }
@@ -157,6 +160,72 @@ QStringList validaOvOp()
  where i.id_tabela_pcp = :id_tabela_pcp
    and l.produto_exportacao = 1
  order by i.id_item_tabela_pcp)");
+}
+
+namespace {
+const char* const kColunasPesagem[] = {
+    "id_pesagem_desossa", "id_tipificacao_gado", "id_especie_gado", "id_qualidade_carcaca", "id_ordem_producao", "numero",
+    "peso", "usuario", "sequencial_produto", "id_parametro_lote", "data_movimento", "id_local_producao", "forma_entrada",
+    "id_endereco_almoxarifado", "id_lote_entrada", "id_registro_abate", "etiqueta_rastreabilidade", "banda",
+    "tara_gancheira", "tara_carretilha", "tara_gancheira_produto", "tara_carretilha_produto"};
+const char* const kColunasMix[] = {"id_item_tabela_pcp_mix", "id_tabela_pcp", "id_mix_corte", "id_procedencia",
+                                   "id_parametro_lote", "data_abate", "quantidade_programada"};
+
+template <std::size_t N>
+QStringList colunas(const char* const (&nomes)[N], const char* prefixo)
+{
+    QStringList out;
+    for (const char* c : nomes)
+        out << QString::fromLatin1(prefixo) + QString::fromLatin1(c);
+    return out;
+}
+} // namespace
+
+// The lot number is text so that the manual weighing form can refuse a typed
+// text that is not a number with the lot's own message.
+QStringList materiaPrimaManual()
+{
+    return QStringList{QStringLiteral("select /*PRG# 7173*/ ") + colunas(kColunasPesagem, "pd.").join(QLatin1String(", ")) + QStringLiteral(",")}
+           + lines(R"(       coalesce(pd.id_tabela_pcp, op.id_tabela_pcp, cast(:id_tabela_pcp as bigint)) id_tabela_pcp,
+       op.id_lote_abate, op.data_abate, pr.codigo_produto, pr.descricao descricao_produto,
+       pl.numero_lote::text numero_lote, pl.descricao descricao_lote,
+       (select count(*) from vardo_pec.pesagem_desossa x
+          join vardo_pcp.ordem_producao xo on xo.id_ordem_producao = x.id_ordem_producao
+         where xo.id_tabela_pcp = op.id_tabela_pcp and x.sequencial_produto = pd.sequencial_produto
+           and x.forma_entrada = 'M') qtde_total_pesadas
+  from vardo_pec.pesagem_desossa pd
+  join vardo_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao
+  left join vardo_ven.produto pr on pr.sequencial_produto = pd.sequencial_produto
+  left join vardo_pcp.parametro_lote pl on pl.id_parametro_lote = pd.id_parametro_lote
+ where pd.forma_entrada = 'M' and op.id_tabela_pcp = :id_tabela_pcp
+ order by pr.codigo_produto, pd.numero)");
+}
+
+db::UpdateSql materiaPrimaManualUpdateSql()
+{
+    db::UpdateSql upd;
+    upd.insertSql << QStringLiteral("insert into vardo_pec.pesagem_desossa (") + colunas(kColunasPesagem, "").join(QLatin1String(", "))
+                         + QStringLiteral(", id_tabela_pcp")
+                  << QStringLiteral(") values (") + colunas(kColunasPesagem, ":").join(QLatin1String(", "))
+                         + QStringLiteral(", :id_tabela_pcp)");
+    upd.modifySql << QStringLiteral("update vardo_pec.pesagem_desossa set peso = :peso")
+                  << QStringLiteral(" where id_pesagem_desossa = :OLD_ID_PESAGEM_DESOSSA");
+    upd.deleteSql << QStringLiteral("delete from vardo_pec.pesagem_desossa where id_pesagem_desossa = :OLD_ID_PESAGEM_DESOSSA");
+    return upd;
+}
+
+db::UpdateSql mixCorteUpdateSql()
+{
+    db::UpdateSql upd;
+    QStringList sets;
+    for (const QString& c : colunas(kColunasMix, "").mid(1))
+        sets << c + QStringLiteral(" = :") + c;
+    upd.insertSql << QStringLiteral("insert into vardo_pcp.item_tabela_pcp_mix (") + colunas(kColunasMix, "").join(QLatin1String(", "))
+                  << QStringLiteral(") values (") + colunas(kColunasMix, ":").join(QLatin1String(", ")) + QStringLiteral(")");
+    upd.modifySql << QStringLiteral("update vardo_pcp.item_tabela_pcp_mix set ") + sets.join(QLatin1String(", "))
+                  << QStringLiteral(" where id_item_tabela_pcp_mix = :OLD_ID_ITEM_TABELA_PCP_MIX");
+    upd.deleteSql << QStringLiteral("delete from vardo_pcp.item_tabela_pcp_mix where id_item_tabela_pcp_mix = :OLD_ID_ITEM_TABELA_PCP_MIX");
+    return upd;
 }
 
 } // namespace DetalheSql

@@ -1,4 +1,6 @@
 #pragma once
+#include "db/UpdateSql.h"
+
 #include <QStringList>
 
 // Statements of the order detail form's own queries (the products query has its
@@ -17,5 +19,8 @@ QStringList fechamento();         // :id_tabela_pcp
 QStringList escalaAbate();        // :data_abate, :codigo_empresa, :id_familia
 QStringList permissaoUsuario();   // :usuario, :tipo_permissao ('A' grants every kind)
 QStringList validaOvOp();         // :id_tabela_pcp; export items and their sales order (0: none)
+QStringList materiaPrimaManual(); // :id_tabela_pcp; manual carcass weighings of its raw material rows
+db::UpdateSql materiaPrimaManualUpdateSql();
+db::UpdateSql mixCorteUpdateSql();
 
 } // namespace DetalheSql

@@ -6,6 +6,7 @@
 #include "framework/Glyphs.h"
 #include "framework/TSpeedButton.h"
 #include "framework/ToolBarPanel.h"
+#include "inputs/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "order_detail/DetalheSql.h"
@@ -23,6 +24,7 @@
 #include "widgets/TeclaPesquisa.h"
 #include "widgets/ToolBarLayout.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -78,6 +80,13 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Q_EscalaAbate = sessionQuery(this, "Q_EscalaAbate", DetalheSql::escalaAbate());
     Q_Insumos = sessionQuery(this, "Q_Insumos", DetalheSql::insumos());
     Q_MixCorte = sessionQuery(this, "Q_MixCorte", DetalheSql::mixCorte());
+    UpdateSQLMixCorte = DetalheSql::mixCorteUpdateSql();
+    Q_MixCorte->cachedUpdates = true;
+    Q_MixCorte->updateObject = &UpdateSQLMixCorte;
+    qMateriaPrimaManual = sessionQuery(this, "Q_MateriaPrimaManual", DetalheSql::materiaPrimaManual());
+    Upd_MateriaPrimaManual = DetalheSql::materiaPrimaManualUpdateSql();
+    qMateriaPrimaManual->cachedUpdates = true;
+    qMateriaPrimaManual->updateObject = &Upd_MateriaPrimaManual;
     Q_Fechamento = sessionQuery(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
     Q_PermissaoUsuario = sessionQuery(this, "Q_PermissaoUsuario", DetalheSql::permissaoUsuario());
     criaConsultasEtiqueta();
@@ -249,7 +258,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     const Controls manual = materia.on(grpMateriaPrimaManual);
     manual.button(btnAdicionaMateriaPrimaManual, "btnAdicionaMateriaPrimaManual", Glyph::New, kTabButton);
     manual.button(btnExcluiMateriaPrimaManual, "btnExcluiMateriaPrimaManual", Glyph::Delete, kTabButton);
-    grpMateriaPrimaManual->setLayout(layout::row({btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual, stretch()}));
+    listGrid(manual, cxGridMaterialPrimaManualDBTV, "cxGridMaterialPrimaManualDBTV", qMateriaPrimaManual);
+    grpMateriaPrimaManual->setLayout(layout::column(
+        {layout::row({btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual, stretch()}), cxGridMaterialPrimaManualDBTV}));
     TabMateriaPrima->setLayout(layout::column(
         {layout::row({b_addMateria, b_modificaMateria, b_excluiMateria, pnlAtualizaMateriaPrima, stretch()}, 2),
          cxGrid3DBTableView1, grpMateriaPrimaManual}));
@@ -317,11 +328,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     TabMixCorte->setLayout(layout::column({layout::row({SpeedButton4, SpeedButton6, stretch()}, 2), cxGridMixCorte}));
 
     buildMateriaPrima();
+    buildPesagemManual();
+    buildMixCorte();
     // The work of these tabs comes with later versions of the module.
-    for (TSpeedButton* b : {btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual,
-                            b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
-                            btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
-                            SpeedButton4, SpeedButton6})
+    for (TSpeedButton* b : {b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
+                            btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
@@ -349,6 +360,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormCreate()
     qMateriaPrima->BeforeDelete = [this](db::DataSet&) { Q_MateriaPrimaBeforeDelete(); };
     F_ProgramacaoOrdemProducaoDetalheMateria = new TF_ProgramacaoOrdemProducaoDetalheMateria(*this, this);
     F_ProgramacaoOrdemProducaoDetalheMateria->setWindowFlag(Qt::Window);
+    F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual = new TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual(*this, this);
+    F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual->setWindowFlag(Qt::Window);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::changeEvent(QEvent* event)
@@ -429,8 +442,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     for (TSpeedButton* b : {b_excluirInsumo, btnExcluirInsumosProdConjunta})
         b->setCaption(tr("Exclui Insumo"));
     retranslateBeneficiamento();
-    SpeedButton4->setCaption(tr("Inclui Mix"));
-    SpeedButton6->setCaption(tr("Exclui Mix"));
+    SpeedButton4->setCaption(tr("Inclui Mix Corte"));
+    SpeedButton6->setCaption(tr("Exclui Mix Corte"));
+    findChild<QAction*>(QStringLiteral("Adiciona2"))->setText(tr("Adiciona"));
+    findChild<QAction*>(QStringLiteral("Exclui2"))->setText(tr("Exclui"));
 
     auto columns = [](widgets::DBGrid* g, std::initializer_list<QString> captions) {
         int i = 0;
@@ -449,6 +464,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
         columns(g, {tr("Código"), tr("Descrição"), tr("Und"), tr("Espécie"), tr("Previsto"), tr("Teórico"), tr("Real")});
     columns(cxGridFechamento, {tr("Encerramento"), tr("Usuário"), tr("Fechamento"), tr("Usuário Fechamento"), tr("Tipo")});
     columns(cxGridMixCorte, {tr("Código"), tr("Descrição"), tr("Programado")});
+    columns(cxGridMaterialPrimaManualDBTV, {tr("OP"), tr("Lote"), tr("Produto"), tr("Descrição"), tr("Número"), tr("Peso")});
     columns(cxGrid1DBBandedTableView1, {tr("Processo"), tr("Produto"), tr("Descrição"), tr("Und"), QString(""),
                                         tr("Ordem Venda"), tr("Programado"), tr("A Programar"), tr("Quantidade"),
                                         tr("1o."), tr("2o."), tr("3o."), tr("4o.")});

@@ -3,6 +3,8 @@
 #include "framework/TF_DetailGrid5.h"
 #include "items/ItemFormHost.h"
 #include "items/MateriaPrimaFormHost.h"
+#include "inputs/MateriaPrimaManualHost.h"
+#include "inputs/MixCorteHost.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,6 +18,7 @@ class QTabWidget;
 class TSpeedButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
 class TF_ProgramacaoOrdemProducaoDetalheMateria;
+class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 namespace widgets {
 class DBCheckBox;
 class DBDateEdit;
@@ -32,7 +35,8 @@ struct CellStyle;
 // no query for the programming itself: the header is bound to the scheduling
 // screen's current row (MainTable while open); the tabs show the programming's
 // products, raw materials, inputs and closings from queries of its own.
-class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost, public MateriaPrimaFormHost {
+class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost, public MateriaPrimaFormHost,
+                                           public MateriaPrimaManualHost, public MixCorteHost {
     Q_OBJECT
 public:
     // scheduling: the screen that opens the form; the header is bound to its programming query.
@@ -294,10 +298,38 @@ public:
     virtual void b_imprime_etiquetaClick();
     void ImprimeEtiqueta(const QString& codigoProduto);
 
+    // Manual weighings and cut mix (raw materials and "Mix Corte " tabs).
+    db::DataSet* Q_MateriaPrimaManual() override { return qMateriaPrimaManual; }
+    db::DataSet* mixCorte() override { return Q_MixCorte; }
+    void gravaMixCorte(const std::function<void()>& escreve) override;
+    db::DataSet* qMateriaPrimaManual = nullptr;
+    db::UpdateSql Upd_MateriaPrimaManual;
+    db::UpdateSql UpdateSQLMixCorte;
+    widgets::DBGrid* cxGridMaterialPrimaManualDBTV = nullptr;
+    QMenu* PopupMenu6 = nullptr; // the manual weighings grid's menu: "Adiciona" and "Exclui"
+    TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual* F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual = nullptr;
+    virtual void btnAdicionaMateriaPrimaManualClick();
+    virtual void btnExcluiMateriaPrimaManualClick();
+    virtual void SpeedButton4Click();
+    virtual void SpeedButton6Click();
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void buildPesagemManual();
+    void buildMixCorte();
+    void Q_MateriaPrimaManualAfterOpen();
+    void Q_MateriaPrimaManualAfterInsert();
+    void Q_MateriaPrimaManualBeforePost();
+    void Q_MixCorteAfterInsert();
+    void gravaAlteracaoMix(); // after a post or delete of a mix row
+    void regeneraMix();
+    void reabreMixCorte();
+    // The header is stored first, and a closed programming takes no weighing.
+    void preparaPesagemManual();
+    void abrePesagemManual();
+    bool gravandoMix_ = false; // inside gravaMixCorte: one regeneration at the end
     SchedulingContext& scheduling_;
     void buildHeader();
     void buildToolBar();

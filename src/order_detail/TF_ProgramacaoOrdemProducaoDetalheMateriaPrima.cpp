@@ -18,6 +18,7 @@
 #include "widgets/DBGrid.h"
 
 #include <QFrame>
+#include <QGroupBox>
 
 namespace {
 
@@ -59,6 +60,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildMateriaPrima()
 void TF_ProgramacaoOrdemProducaoDetalhe::Q_MateriaPrimaAfterOpen()
 {
     qMateriaPrima->setDisplayFormat(s("quantidade"), s(",0"));
+    abrePesagemManual();
     expandeGrupos();
 }
 

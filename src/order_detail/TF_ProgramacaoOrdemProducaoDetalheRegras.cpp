@@ -11,6 +11,7 @@
 #include "framework/TF_PesquisaGlobal5.h"
 #include "framework/TSpeedButton.h"
 #include "framework/WaitCursor.h"
+#include "inputs/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
 #include "screens_api/SchedulingContext.h"
 #include "schema/ProgramacaoTravada.h"
 #include "session/CommonRoutines.h"
@@ -143,6 +144,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     setTabShown(TabMateriaPrima, true);
     v_versao_controle_estoque = BuscaConfig(s("VERSAO_CONTROLE_ESTOQUE")).toDouble();
     alterou_Item = false;
+    F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual->vLoteAnterior.clear();
+    F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual->vProdutoAnterior.clear();
     vFormaEntradaPadrao = t->value(s("forma_entrada_padrao"));
     verifica_habilitado_ue();
     sender_insert.clear();
@@ -439,6 +442,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabMateriaPrima()
     else
         setTabShown(TabMateriaPrima, true);
     grpMateriaPrimaManual->setVisible(v_versao_controle_estoque == 2 && vFormaEntradaPadrao.toString() == QLatin1String("M"));
+    abrePesagemManual();
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::HabilitaTabEscala()

@@ -152,3 +152,22 @@ TEST_F(SearchDialog, MultiSelectReturnsTheSelectedRowsAnEmptyListOrNothing)
     whenModal([&](QWidget*) { multi.B_Cancela->click(); });
     EXPECT_FALSE(multi.Open(familias, 1).has_value());
 }
+
+TEST_F(SearchDialog, MultiSelectBindsTheStatementsValuesAcrossASearch)
+{
+    TF_PesquisaMultiplaSelecao5 multi;
+    const QString pesados = familias + QStringLiteral(" and peso_medio >= :peso");
+    whenModal([&](QWidget*) {
+        EXPECT_EQ(multi.QueryConsulta->recordCount(),
+                  scalar(QStringLiteral("select count(*) from vardo_pcp.familia where ativo = 1 and peso_medio >= 100")).toInt());
+        // A search reopens the statement with the same values.
+        search(multi, QStringLiteral("Descrição"), QStringLiteral("Contendo"), QStringLiteral("TRASEIRO"));
+        multi.B_SelecionarTudo->click();
+        multi.B_OK->click();
+    });
+    const auto escolhidos = multi.Open(pesados, {{QStringLiteral("peso"), 100}}, 1, QStringLiteral("Código"));
+    ASSERT_TRUE(escolhidos.has_value());
+    EXPECT_EQ(escolhidos->join(','),
+              scalar(QStringLiteral("select coalesce(string_agg(codigo_familia::text, ',' order by codigo_familia), '') "
+                                    "from vardo_pcp.familia where ativo = 1 and peso_medio >= 100 and descricao like '%TRASEIRO%'")));
+}

@@ -3,6 +3,7 @@
 #include "../support/TestCluster.h"
 
 #include "db/DataSet.h"
+#include "framework/TF_PesquisaMultiplaSelecao5.h"
 #include "framework/TSpeedButton.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
@@ -10,6 +11,7 @@
 #include "widgets/DBDateEdit.h"
 #include "widgets/DBEdit.h"
 #include "widgets/DBText.h"
+#include "widgets/NumericEdit.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -417,4 +419,157 @@ TEST_F(RawMaterials, AReceptionCertificateIsKeptWhenTheReceptionTracesNoProduct)
     EXPECT_EQ(scalar("select id_recepcao_produto || ':' || numero_certificado from vardo_pcp.ordem_producao "
                      "where id_tabela_pcp = 502"),
               "1:CSN-2025-000123");
+}
+
+// ---- side lists of a raw material row ------------------------------------------------------------
+
+namespace {
+const QString kSemLinha = QStringLiteral("É Necessário Informar a Linha de Abate para Selecionar os Lotes");
+const QString kSemData = QStringLiteral("É Necessário Informar a Data de Abate para Selecionar os Lotes");
+const QString kEtiquetas =
+    QStringLiteral("Operação não permitida! Exitem etiquetas produzidas com este Lote Abate nesta Ordem de Produção!");
+} // namespace
+
+class SideLists : public RawMaterials {
+protected:
+    // The raw material row of 102, slaughtered yesterday.
+    qlonglong linha102()
+    {
+        const qlonglong row = scalar(QStringLiteral("select min(id_ordem_producao) from vardo_pcp.ordem_producao "
+                                                    "where id_tabela_pcp = 102 and coalesce(sobra, 0) = 0")).toLongLong();
+        exec(QStringLiteral("update vardo_pcp.ordem_producao set data_abate = current_date - 1 where id_ordem_producao = %1").arg(row));
+        return row;
+    }
+    // A list of the row's links as "key,key" (destinations, lots or terminals), with repeats.
+    QString ligados(const char* tabela, const char* coluna, qlonglong row)
+    {
+        return scalar(QStringLiteral("select coalesce(string_agg(%2::text, ',' order by %2), '') from vardo_pcp.%1 "
+                                     "where id_ordem_producao = %3").arg(QLatin1String(tabela), QLatin1String(coluna)).arg(row));
+    }
+    QString origens(qlonglong row) { return ligados("ordem_producao_procedencia", "id_destino_abate", row); }
+    // Chooses every row the multi-select search lists.
+    void escolheTodos(Materia& m, int esperados)
+    {
+        whenModal([&m, esperados](QWidget* w) {
+            auto* pesquisa = qobject_cast<TF_PesquisaMultiplaSelecao5*>(w);
+            ASSERT_NE(pesquisa, nullptr);
+            EXPECT_EQ(pesquisa->QueryConsulta->recordCount(), esperados);
+            pesquisa->B_SelecionarTudo->click();
+            pesquisa->B_OK->click();
+        }, &m);
+    }
+};
+
+TEST_F(SideLists, AnOriginTickedAndUntickedBeforeAReopenLeavesNoLink)
+{
+    const qlonglong row = linha102();
+    alter(102, [&](Form& f) {
+        current(f, row);
+        noFormulario(f, f.b_modificaMateria, [&](Materia& m) {
+            m.PGC_Procedencias->setCurrentWidget(m.TBS_Procedencias);
+            settle();
+            ASSERT_EQ(m.Q_Procedencias->recordCount(), 4) << "active origins only";
+            clickCell(m.grdProcedencias, 1, QStringLiteral("selecionado")); // UE
+            EXPECT_EQ(origens(row), QStringLiteral("2"));
+            clickCell(m.grdProcedencias, 2, QStringLiteral("selecionado")); // CN
+            clickCell(m.grdProcedencias, 1, QStringLiteral("selecionado"));
+            EXPECT_EQ(origens(row), QStringLiteral("3")) << "the link made in this opening is deleted";
+            EXPECT_EQ(m.Q_Procedencias->valueAt(1, m.Q_Procedencias->fieldIndex(QStringLiteral("selecionado"))).toInt(), 0);
+            savePicture(&m, QStringLiteral("raw_material_origins"));
+        });
+    });
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
+}
+
+TEST_F(SideLists, BulkTicksWriteOnlyWhatDiffersAndInvertingTwiceRestores)
+{
+    const qlonglong row = linha102();
+    exec(QStringLiteral("insert into vardo_pcp.ordem_producao_procedencia values (9001, %1, 3)").arg(row));
+    alter(102, [&](Form& f) {
+        current(f, row);
+        noFormulario(f, f.b_modificaMateria, [&](Materia& m) {
+            m.PGC_Procedencias->setCurrentWidget(m.TBS_Procedencias);
+            settle();
+            m.B_Inverter->click();
+            settle();
+            EXPECT_EQ(origens(row), QStringLiteral("1,2,4"));
+            m.B_Inverter->click();
+            settle();
+            EXPECT_EQ(origens(row), QStringLiteral("3"));
+            // Another planner links MI after the list was read: it is not linked twice.
+            byOtherSession(QStringLiteral("insert into vardo_pcp.ordem_producao_procedencia values (9002, %1, 1)").arg(row));
+            m.B_SelecionarTodos->click();
+            settle();
+            EXPECT_EQ(origens(row), QStringLiteral("1,2,3,4"));
+            EXPECT_EQ(scalar(QStringLiteral("select count(*) from vardo_pcp.ordem_producao_procedencia "
+                                            "where id_ordem_producao_procedencia in (9002)")),
+                      QStringLiteral("1"))
+                << "a row already ticked keeps its link";
+            m.B_DesmarcarTodos->click();
+            settle();
+            EXPECT_EQ(origens(row), QString());
+        });
+    });
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
+}
+
+TEST_F(SideLists, SlaughterLotsNeedLineAndDateAreAddedOnceAndStayWhileLabelsUseThem)
+{
+    const qlonglong row = linha102();
+    exec("update vardo_pcp.tabela_pcp set lote_abate_etiqueta = 1 where id_tabela_pcp = 102");
+    exec(QStringLiteral("insert into vardo_pcp.ordem_producao_lote values (9001, %1, 3, 2)").arg(row));
+    // A label of 102 was produced with slaughter lot 1.
+    scalar("insert into vardo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp) values (990001, 102) returning 1");
+    scalar("insert into vardo_pcp.lote_entrada_lote_abate values (990001, 1) returning 1");
+    alter(102, [&](Form& f) {
+        current(f, row);
+        noFormulario(f, f.b_modificaMateria, [&](Materia& m) {
+            ASSERT_TRUE(m.tbsLoteAbate->isVisible());
+            // Refused before any search opens: no line, then no slaughter date.
+            dialogs->shown.clear();
+            m.btnAdicionarLoteAbate->click();
+            settle();
+            EXPECT_EQ(dialogs->texts(), QStringList{kSemLinha});
+            typeInto(m.edtLinhaAbate, QStringLiteral("3"));
+            EXPECT_EQ(m.txtLinhaAbate->text(), QStringLiteral("ABATE E MIÚDOS"));
+            const QVariant data = m.materia().value(QStringLiteral("data_abate"));
+            m.materia().setValue(QStringLiteral("data_abate"), QVariant());
+            m.btnAdicionarLoteAbate->click();
+            settle();
+            EXPECT_EQ(dialogs->texts().last(), kSemData);
+            m.materia().setValue(QStringLiteral("data_abate"), data);
+
+            // Yesterday's three lots of line 3; lot 2 was linked already.
+            escolheTodos(m, 3);
+            m.btnAdicionarLoteAbate->click();
+            settle();
+            EXPECT_EQ(ligados("ordem_producao_lote", "id_lote_abate", row), QStringLiteral("1,2,3"));
+            EXPECT_EQ(m.Q_LoteAbate->recordCount(), 3);
+            savePicture(&m, QStringLiteral("raw_material_slaughter_lots"));
+
+            ASSERT_TRUE(m.Q_LoteAbate->locate(QStringLiteral("id_lote_abate"), 1));
+            dialogs->answers = {Dialogs::Yes};
+            m.btnExcluiLoteAbate->click();
+            settle();
+            EXPECT_EQ(dialogs->texts().last(), kEtiquetas);
+            ASSERT_TRUE(m.Q_LoteAbate->locate(QStringLiteral("id_lote_abate"), 3));
+            dialogs->answers = {Dialogs::Yes};
+            m.btnExcluiLoteAbate->click();
+            settle();
+            EXPECT_EQ(ligados("ordem_producao_lote", "id_lote_abate", row), QStringLiteral("1,2"));
+
+            m.pgLoteAbate->setCurrentWidget(m.tbsMaquinaTerminal);
+            settle();
+            escolheTodos(m, 3);
+            m.btnAdicionarTerminal->click();
+            settle();
+            EXPECT_EQ(ligados("ordem_producao_terminal", "id_parametro_balanca", row), QStringLiteral("1,2,3"));
+            savePicture(&m, QStringLiteral("raw_material_terminals"));
+            dialogs->answers = {Dialogs::Yes};
+            m.btnExcluirTerminal->click();
+            settle();
+            EXPECT_EQ(ligados("ordem_producao_terminal", "id_parametro_balanca", row), QStringLiteral("2,3"));
+        });
+    });
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
 }
