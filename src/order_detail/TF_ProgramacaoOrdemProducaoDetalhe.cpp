@@ -82,6 +82,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Q_PermissaoUsuario = sessionQuery(this, "Q_PermissaoUsuario", DetalheSql::permissaoUsuario());
     criaConsultasEtiqueta();
     criaConsultasBeneficiamento();
+    criaConsultasFechamento();
 
     buildToolBar();
     buildHeader();
@@ -110,8 +111,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
         widgets::setTag(w, tag++);
     connect(B_LiberarProgramacao, &QToolButton::clicked, this,
             [this] { guarded([this] { B_LiberarProgramacaoClick(B_LiberarProgramacao); }); });
-    for (TSpeedButton* b : {B_Fechar, b_encerrarOpTendal})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
+    layout::onClick(this, B_Fechar, &TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick);
+    connect(b_encerrarOpTendal, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
@@ -299,12 +300,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
         t.page->setLayout(layout::column({layout::row({t.add, t.update, t.remove, t.panel, stretch()}, 2), t.grid}));
     }
 
-    const Controls fechamento(Controls::page(PageControl1, TabFechamento, "TabFechamento"));
-    fechamento.button(b_EncerrarFechamento, "b_EncerrarFechamento", Glyph::End, {140, kTabButton.height()});
-    listGrid(fechamento, cxGridFechamento, "cxGridDBTableView1", Q_Fechamento);
-    addColumns(cxGridFechamento,
-               {"data_encerramento", "usuario_encerramento", "data_fechamento", "usuario_fechamento", "descricao_tipo"});
-    TabFechamento->setLayout(layout::column({layout::row({b_EncerrarFechamento, stretch()}, 2), cxGridFechamento}));
+    Controls::page(PageControl1, TabFechamento, "TabFechamento");
+    buildFechamento();
 
     Controls::page(PageControl1, TabBeneficiamento, "TabBeneficiamento");
     buildBeneficiamento();
@@ -323,6 +320,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
                             btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
                             SpeedButton4, SpeedButton6})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
+    layout::onClick(this, SpeedButton2, &TF_ProgramacaoOrdemProducaoDetalhe::SpeedButton2Click);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!abrindo_)
@@ -447,7 +445,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
                     tr("Pecuarista")});
     for (widgets::DBGrid* g : {cxGridInsumos, grdOutrosInsumosProdConjunto})
         columns(g, {tr("Código"), tr("Descrição"), tr("Und"), tr("Espécie"), tr("Previsto"), tr("Teórico"), tr("Real")});
-    columns(cxGridFechamento, {tr("Encerramento"), tr("Usuário"), tr("Fechamento"), tr("Usuário Fechamento"), tr("Tipo")});
+    retranslateFechamento();
     columns(cxGridMixCorte, {tr("Código"), tr("Descrição"), tr("Programado")});
     columns(cxGrid1DBBandedTableView1, {tr("Processo"), tr("Produto"), tr("Descrição"), tr("Und"), QString(""),
                                         tr("Ordem Venda"), tr("Programado"), tr("A Programar"), tr("Quantidade"),

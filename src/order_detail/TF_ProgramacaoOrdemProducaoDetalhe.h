@@ -12,6 +12,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class TSpeedButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
@@ -25,6 +26,7 @@ class DBMemo;
 class DBRadioGroup;
 class DBText;
 struct GridCell;
+struct GridColumn;
 struct CellStyle;
 } // namespace widgets
 
@@ -177,7 +179,6 @@ public:
     widgets::DBGrid* cxGridEscalaAbate;
     widgets::DBGrid* cxGridInsumos;
     widgets::DBGrid* grdOutrosInsumosProdConjunto;
-    widgets::DBGrid* cxGridFechamento;
     widgets::DBGrid* cxGridMixCorte;
     TSpeedButton* b_addMateria;
     TSpeedButton* b_modificaMateria;
@@ -290,6 +291,30 @@ public:
     virtual void cxGrid5DBTableView1DocumentoPropertiesButtonClick();
     void AbreBeneficiamento();
 
+    // Closing tab: programmed against produced, the products moved by hand with the
+    // family's yield rows, the consumed raw material. Its lists are reopened, never refreshed.
+    db::DataSet* Q_FechamentoAutomatico;
+    db::DataSet* Q_FechamentoManual;
+    db::UpdateSql Upd_FechamentoManual;
+    db::DataSet* Q_PesadaSaidaDesossa; // weighed output; its peso_saida feeds the complementary yield
+    db::DataSet* Q_MPConsumida;
+    db::DataSet* Q_TurnoProducao;
+    QTabWidget* pgcFechamento;
+    QWidget* tsItensProduzidos;
+    QWidget* tsMPConsumida;
+    QSplitter* splFechamento;
+    QGroupBox* gbManual;
+    QGroupBox* gbAutomatico;
+    widgets::DBGrid* cxGridFechamentoManual;
+    widgets::DBGrid* cxTableViewFechamentoAutomatico;
+    widgets::DBGrid* cxTableViewMPConsumida;
+    TSpeedButton* SpeedButton2; // "Consumo Insumos"
+    void AbreConsultasFechamento();
+    // Closing ("&Fechar...") or reopening ("&Reabrir...") by the button's caption.
+    virtual void B_FecharClick();
+    // The consumption of the inputs of the ended programming (or of its latest partial closing).
+    virtual void SpeedButton2Click();
+
     // Identification labels: one per selected product, in selection order.
     virtual void b_imprime_etiquetaClick();
     void ImprimeEtiqueta(const QString& codigoProduto);
@@ -365,4 +390,12 @@ private:
     void GravaRegistroBeneficiamento();
 
     bool abrindo_ = false;
+
+    // Closing tab.
+    void criaConsultasFechamento();
+    void buildFechamento();
+    void retranslateFechamento();
+    bool manualEditavel(int record, const widgets::GridColumn& column) const;
+    void cxTableViewFechamentoManualCustomDrawCell(const widgets::GridCell& cell, widgets::CellStyle& style);
+    void Q_FechamentoManualBeforePost();
 };

@@ -12,7 +12,8 @@ class Database;
 } // namespace db
 namespace AmostrasLote { struct Decisao; }
 
-// Ending or reactivating one programming was refused: nothing of it was written.
+// A state operation on one programming (ending, reactivating, closing, reopening)
+// was refused: nothing of it was written.
 // The message goes to the user as it is (icon and title included).
 class RecusaEncerramento : public schema::OperacaoRecusada {
 public:

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class TSpeedButton;
 namespace db { class DataSet; }
 
@@ -22,6 +23,8 @@ public:
 
     // Caption of a close button for the selected line's closing mode.
     virtual void setarCaptionBotaoFechar(TSpeedButton* pFechar) = 0;
+    // Closes ("F") or reopens ("R") the current programming; false when refused.
+    virtual bool FecharReabrirOP(const QString& operacao, TSpeedButton* btnFechar) = 0;
     // The notice of the operations later versions bring.
     virtual void notYetAvailable() const = 0;
 };

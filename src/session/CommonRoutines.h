@@ -47,3 +47,8 @@ QString nomeRecursoProtheus(TRecursoIntegracaoProtheus recurso); // "GRUPO", "FA
 bool IntegracaoProtheusAtiva();
 bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
                                const QString& complemento = {});
+// The same call for a caller that must not show a dialog (a row of it is locked):
+// any refusal raises with the message the user is to see; the call runs under a
+// savepoint of the caller's transaction.
+void IntegraProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
+                     const QString& complemento = {});
