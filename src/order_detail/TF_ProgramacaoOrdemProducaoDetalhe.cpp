@@ -78,7 +78,14 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Q_EscalaAbate = sessionQuery(this, "Q_EscalaAbate", DetalheSql::escalaAbate());
     Q_Insumos = sessionQuery(this, "Q_Insumos", DetalheSql::insumos());
     Q_MixCorte = sessionQuery(this, "Q_MixCorte", DetalheSql::mixCorte());
-    Q_Fechamento = sessionQuery(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
+    qEncerramento = sessionQuery(this, "Q_Encerramento", DetalheSql::fechamento());
+    // Partial closings are recorded and deleted under the programming's lock; the
+    // cached delete that follows finds its row gone.
+    Upd_Encerramento.deleteSql = QStringList{
+        QStringLiteral("delete from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp_encerramento = :OLD_ID_TABELA_PCP_ENCERRAMENTO")};
+    qEncerramento->cachedUpdates = true;
+    qEncerramento->updateObject = &Upd_Encerramento;
+    qEncerramento->BeforeDelete = [this](db::DataSet&) { Q_EncerramentoBeforeDelete(); };
     Q_PermissaoUsuario = sessionQuery(this, "Q_PermissaoUsuario", DetalheSql::permissaoUsuario());
     criaConsultasEtiqueta();
     criaConsultasBeneficiamento();
@@ -112,7 +119,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
     connect(B_LiberarProgramacao, &QToolButton::clicked, this,
             [this] { guarded([this] { B_LiberarProgramacaoClick(B_LiberarProgramacao); }); });
     layout::onClick(this, B_Fechar, &TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick);
-    connect(b_encerrarOpTendal, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
+    layout::onClick(this, b_encerrarOpTendal, &TF_ProgramacaoOrdemProducaoDetalhe::b_encerrarOpTendalClick);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
@@ -317,10 +324,11 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     // The work of these tabs comes with later versions of the module.
     for (TSpeedButton* b : {btnAdicionaMateriaPrimaManual, btnExcluiMateriaPrimaManual,
                             b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
-                            btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento,
+                            btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta,
                             SpeedButton4, SpeedButton6})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
     layout::onClick(this, SpeedButton2, &TF_ProgramacaoOrdemProducaoDetalhe::SpeedButton2Click);
+    layout::onClick(this, b_EncerrarFechamento, &TF_ProgramacaoOrdemProducaoDetalhe::b_EncerrarFechamentoClick);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!abrindo_)

@@ -2,7 +2,9 @@
 #include "db/UpdateSql.h"
 #include "framework/TF_DetailGrid5.h"
 #include "items/ItemFormHost.h"
+#include "inputs/EncerramentoParcialHost.h"
 #include "items/MateriaPrimaFormHost.h"
+#include "screens_api/SchedulingContext.h"
 
 #include <QString>
 #include <QVariant>
@@ -17,6 +19,7 @@ class QTabWidget;
 class TSpeedButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
 class TF_ProgramacaoOrdemProducaoDetalheMateria;
+class TF_ProgramacaoOrdemProducaoDetalheEncerrar;
 namespace widgets {
 class DBCheckBox;
 class DBDateEdit;
@@ -34,7 +37,10 @@ struct CellStyle;
 // no query for the programming itself: the header is bound to the scheduling
 // screen's current row (MainTable while open); the tabs show the programming's
 // products, raw materials, inputs and closings from queries of its own.
-class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost, public MateriaPrimaFormHost {
+class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5,
+                                           public ItemFormHost,
+                                           public MateriaPrimaFormHost,
+                                           public EncerramentoParcialHost {
     Q_OBJECT
 public:
     // scheduling: the screen that opens the form; the header is bound to its programming query.
@@ -72,7 +78,6 @@ public:
     db::DataSet* Q_EscalaAbate;
     db::DataSet* Q_Insumos;
     db::DataSet* Q_MixCorte;
-    db::DataSet* Q_Fechamento;
     db::DataSet* Q_PermissaoUsuario; // release permissions of a user: USUARIO, TIPO_PERMISSAO
     db::DataSet* Q_Layout;   // the company's identification label layout and whether it is active
     db::DataSet* Q_Arquivos; // the active layout: its description and statement
@@ -315,6 +320,18 @@ public:
     // The consumption of the inputs of the ended programming (or of its latest partial closing).
     virtual void SpeedButton2Click();
 
+    // Ending and reactivating production, partial closings (EncerramentoParcialHost).
+    db::DataSet* qEncerramento; // partial closings, newest first
+    db::UpdateSql Upd_Encerramento;
+    db::DataSet* Q_Encerramento() override { return qEncerramento; }
+    virtual void b_EncerrarFechamentoClick();
+    virtual void b_encerrarOpTendalClick();
+    // Ends production (at a date asked, or the closing dialog's) with its yield
+    // rows, or reactivates it, by the closing button's caption.
+    void encerrarReabrirOP() override;
+    // Records a partial closing ('E' in elaboration, 'F' final) at the date.
+    void inserirEncerramentoParcial(const QString& tipo, const QDate& data) override;
+
     // Identification labels: one per selected product, in selection order.
     virtual void b_imprime_etiquetaClick();
     void ImprimeEtiqueta(const QString& codigoProduto);
@@ -398,4 +415,12 @@ private:
     bool manualEditavel(int record, const widgets::GridColumn& column) const;
     void cxTableViewFechamentoManualCustomDrawCell(const widgets::GridCell& cell, widgets::CellStyle& style);
     void Q_FechamentoManualBeforePost();
+    // Ending and partial closings.
+    SchedulingContext::Etapas etapasReativacao();
+    QDate dataEncerramento();
+    void reabreEncerramentos();
+    void verificaEncerramentoParcial(const schema::ProgramacaoTravada& p, const QString& tipo, const QDate& data);
+    void gravaEncerramentoParcial(schema::ProgramacaoTravada& p, const QString& tipo, const QDate& data);
+    void Q_EncerramentoBeforeDelete();
+    TF_ProgramacaoOrdemProducaoDetalheEncerrar* dlgEncerrar_ = nullptr; // open while it closes production
 };

@@ -215,9 +215,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     Q_Insumos->open();
     HabilitaLoteAbateEtiqueta();
     if (tabShown(TabFechamento)) {
-        Q_Fechamento->close();
-        Q_Fechamento->setParam(s("id_tabela_pcp"), t->value(s("id_tabela_pcp")));
-        Q_Fechamento->open();
+        reabreEncerramentos();
         AbreConsultasFechamento();
     }
 
@@ -625,7 +623,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change()
 {
     QWidget* atual = PageControl1->currentWidget();
     if (atual == TabFechamento) {
-        ReabreMantendoPosicao(Q_Fechamento);
+        reabreEncerramentos();
         AbreConsultasFechamento();
     }
     abreMateriaPrima(atual == TabSobras ? 1 : 0);

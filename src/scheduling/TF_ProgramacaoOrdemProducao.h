@@ -152,7 +152,8 @@ public:
     void EncerrarReabrirOP(qlonglong vId_Tabela_PCP, const QDate& vDataEncerramentoOP);
     // "E" ends the current programming (at the date, or the server's day), any other
     // value reactivates it; btnFechar's caption follows. A refusal is shown and aborts.
-    void encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& dataEncerramento = {});
+    void encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& dataEncerramento = {},
+                             const Etapas& etapas = {}) override;
 
     // Closing and reopening.
     virtual void b_fecharClick();
