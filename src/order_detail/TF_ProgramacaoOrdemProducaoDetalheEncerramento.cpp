@@ -179,7 +179,7 @@ SchedulingContext::Etapas TF_ProgramacaoOrdemProducaoDetalhe::etapasReativacao()
              s(" order by id_historico_horas_tabela_pcp desc limit 1")},
             {{s("id_tabela_pcp"), p.id()}});
         if (h.rowCount() > 0)
-            Data_Base().exec(s("select vardo_pcp.pkg_historico_horas_tabela_pcp.ativa_desativa(:p_id_tabela_pcp, null, :situacao)"),
+            Data_Base().exec(s("select pkg_historico_horas_tabela_pcp.ativa_desativa(:p_id_tabela_pcp, null, :situacao)"),
                              {{s("p_id_tabela_pcp"), p.id()}, {s("situacao"), h.value(0, 0)}});
         Data_Base().exec(s("delete from vardo_pcp.tabela_pcp_rendimento where id_tabela_pcp = :id_tabela_pcp"),
                          {{s("id_tabela_pcp"), p.id()}});

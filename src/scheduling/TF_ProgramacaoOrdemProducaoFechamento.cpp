@@ -238,8 +238,11 @@ std::function<void()> TF_ProgramacaoOrdemProducao::NotificarWebhooks(const QStri
         throw AppError(tr("Erro ao comunicar com o WebHooks ") + QStringLiteral("\r") + QString::fromUtf8(e.what()));
     }
     return [feitas, oposta] {
-        for (const Postagem& p : feitas)
-            p(oposta);
+        for (const Postagem& p : feitas) {
+            const QString resultado = p(oposta);
+            if (resultado != QLatin1String("OK"))
+                throw AppError(resultado);
+        }
     };
 }
 

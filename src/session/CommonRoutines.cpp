@@ -217,7 +217,12 @@ double LayoutExpAtivo(double idLayoutExp)
 
 bool RecursoIntegracaoAtivo(const QString& nomeApi, const QString& nomeRecurso)
 {
-    return Data_Base()
+    return RecursoIntegracaoAtivo(Data_Base(), nomeApi, nomeRecurso);
+}
+
+bool RecursoIntegracaoAtivo(db::Database& db, const QString& nomeApi, const QString& nomeRecurso)
+{
+    return db
                .exec(QStringLiteral("select 1\n"
                                     "  from vardo_mat.integracao_api ia, vardo_mat.integracao_recurso ir\n"
                                     " where upper(ir.nome_recurso) = upper(:NomeRecurso)\n"
