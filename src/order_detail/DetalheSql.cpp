@@ -91,14 +91,15 @@ QStringList mixCorte()
  order by x.id_item_tabela_pcp_mix)");
 }
 
+// Q_Encerramento: the programming's partial closings, newest first.
 QStringList fechamento()
 {
-    return lines(R"(select /*PRG# 7173*/ e.id_tabela_pcp_encerramento, e.data_encerramento, e.usuario_encerramento,
-       e.data_fechamento, e.usuario_fechamento,
-       (case e.tipo_encerramento when 'E' then 'Em Elaboração' when 'F' then 'Finalizada' end)::varchar descricao_tipo
+    return lines(R"(select /*PRG# 7173*/ e.id_tabela_pcp_encerramento, e.id_tabela_pcp, e.data_encerramento, e.usuario_encerramento,
+       e.data_fechamento, e.usuario_fechamento, e.data_finalizacao_consumo, e.usuario_finalizacao_consumo, e.tipo_encerramento,
+       (case e.tipo_encerramento when 'E' then 'Em Elaboração' when 'F' then 'Finalizada' end)::varchar situacao
   from vardo_pcp.tabela_pcp_encerramento e
  where e.id_tabela_pcp = :id_tabela_pcp
- order by e.data_encerramento)");
+ order by e.id_tabela_pcp_encerramento desc)");
 }
 
 // Start forecast: the slaughter start hour plus the time the heads of every

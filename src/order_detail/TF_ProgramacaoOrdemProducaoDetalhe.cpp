@@ -87,10 +87,18 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Upd_MateriaPrimaManual = DetalheSql::materiaPrimaManualUpdateSql();
     qMateriaPrimaManual->cachedUpdates = true;
     qMateriaPrimaManual->updateObject = &Upd_MateriaPrimaManual;
-    Q_Fechamento = sessionQuery(this, "Q_TabelaPcpEncerramento", DetalheSql::fechamento());
+    qEncerramento = sessionQuery(this, "Q_Encerramento", DetalheSql::fechamento());
+    // Partial closings are recorded and deleted under the programming's lock; the
+    // cached delete that follows finds its row gone.
+    Upd_Encerramento.deleteSql = QStringList{
+        QStringLiteral("delete from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp_encerramento = :OLD_ID_TABELA_PCP_ENCERRAMENTO")};
+    qEncerramento->cachedUpdates = true;
+    qEncerramento->updateObject = &Upd_Encerramento;
+    qEncerramento->BeforeDelete = [this](db::DataSet&) { Q_EncerramentoBeforeDelete(); };
     Q_PermissaoUsuario = sessionQuery(this, "Q_PermissaoUsuario", DetalheSql::permissaoUsuario());
     criaConsultasEtiqueta();
     criaConsultasBeneficiamento();
+    criaConsultasFechamento();
 
     buildToolBar();
     buildHeader();
@@ -119,8 +127,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildToolBar()
         widgets::setTag(w, tag++);
     connect(B_LiberarProgramacao, &QToolButton::clicked, this,
             [this] { guarded([this] { B_LiberarProgramacaoClick(B_LiberarProgramacao); }); });
-    for (TSpeedButton* b : {B_Fechar, b_encerrarOpTendal})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
+    layout::onClick(this, B_Fechar, &TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick);
+    layout::onClick(this, b_encerrarOpTendal, &TF_ProgramacaoOrdemProducaoDetalhe::b_encerrarOpTendalClick);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
@@ -310,12 +318,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
         t.page->setLayout(layout::column({layout::row({t.add, t.update, t.remove, t.panel, stretch()}, 2), t.grid}));
     }
 
-    const Controls fechamento(Controls::page(PageControl1, TabFechamento, "TabFechamento"));
-    fechamento.button(b_EncerrarFechamento, "b_EncerrarFechamento", Glyph::End, {140, kTabButton.height()});
-    listGrid(fechamento, cxGridFechamento, "cxGridDBTableView1", Q_Fechamento);
-    addColumns(cxGridFechamento,
-               {"data_encerramento", "usuario_encerramento", "data_fechamento", "usuario_fechamento", "descricao_tipo"});
-    TabFechamento->setLayout(layout::column({layout::row({b_EncerrarFechamento, stretch()}, 2), cxGridFechamento}));
+    Controls::page(PageControl1, TabFechamento, "TabFechamento");
+    buildFechamento();
 
     Controls::page(PageControl1, TabBeneficiamento, "TabBeneficiamento");
     buildBeneficiamento();
@@ -332,8 +336,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     buildMixCorte();
     // The work of these tabs comes with later versions of the module.
     for (TSpeedButton* b : {b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
-                            btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta, b_EncerrarFechamento})
+                            btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta})
         connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
+    layout::onClick(this, SpeedButton2, &TF_ProgramacaoOrdemProducaoDetalhe::SpeedButton2Click);
+    layout::onClick(this, b_EncerrarFechamento, &TF_ProgramacaoOrdemProducaoDetalhe::b_EncerrarFechamentoClick);
 
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (!abrindo_)
@@ -462,7 +468,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
                     tr("Pecuarista")});
     for (widgets::DBGrid* g : {cxGridInsumos, grdOutrosInsumosProdConjunto})
         columns(g, {tr("Código"), tr("Descrição"), tr("Und"), tr("Espécie"), tr("Previsto"), tr("Teórico"), tr("Real")});
-    columns(cxGridFechamento, {tr("Encerramento"), tr("Usuário"), tr("Fechamento"), tr("Usuário Fechamento"), tr("Tipo")});
+    retranslateFechamento();
     columns(cxGridMixCorte, {tr("Código"), tr("Descrição"), tr("Programado")});
     columns(cxGridMaterialPrimaManualDBTV, {tr("OP"), tr("Lote"), tr("Produto"), tr("Descrição"), tr("Número"), tr("Peso")});
     columns(cxGrid1DBBandedTableView1, {tr("Processo"), tr("Produto"), tr("Descrição"), tr("Und"), QString(""),

@@ -2,9 +2,11 @@
 #include "db/UpdateSql.h"
 #include "framework/TF_DetailGrid5.h"
 #include "items/ItemFormHost.h"
+#include "inputs/EncerramentoParcialHost.h"
 #include "items/MateriaPrimaFormHost.h"
 #include "inputs/MateriaPrimaManualHost.h"
 #include "inputs/MixCorteHost.h"
+#include "screens_api/SchedulingContext.h"
 
 #include <QString>
 #include <QVariant>
@@ -14,11 +16,13 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class TSpeedButton;
 class TF_ProgramacaoOrdemProducaoDetalheItem;
 class TF_ProgramacaoOrdemProducaoDetalheMateria;
 class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
+class TF_ProgramacaoOrdemProducaoDetalheEncerrar;
 namespace widgets {
 class DBCheckBox;
 class DBDateEdit;
@@ -28,6 +32,7 @@ class DBMemo;
 class DBRadioGroup;
 class DBText;
 struct GridCell;
+struct GridColumn;
 struct CellStyle;
 } // namespace widgets
 
@@ -35,8 +40,12 @@ struct CellStyle;
 // no query for the programming itself: the header is bound to the scheduling
 // screen's current row (MainTable while open); the tabs show the programming's
 // products, raw materials, inputs and closings from queries of its own.
-class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5, public ItemFormHost, public MateriaPrimaFormHost,
-                                           public MateriaPrimaManualHost, public MixCorteHost {
+class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5,
+                                           public ItemFormHost,
+                                           public MateriaPrimaFormHost,
+                                           public MateriaPrimaManualHost,
+                                           public MixCorteHost,
+                                           public EncerramentoParcialHost {
     Q_OBJECT
 public:
     // scheduling: the screen that opens the form; the header is bound to its programming query.
@@ -74,7 +83,6 @@ public:
     db::DataSet* Q_EscalaAbate;
     db::DataSet* Q_Insumos;
     db::DataSet* Q_MixCorte;
-    db::DataSet* Q_Fechamento;
     db::DataSet* Q_PermissaoUsuario; // release permissions of a user: USUARIO, TIPO_PERMISSAO
     db::DataSet* Q_Layout;   // the company's identification label layout and whether it is active
     db::DataSet* Q_Arquivos; // the active layout: its description and statement
@@ -181,7 +189,6 @@ public:
     widgets::DBGrid* cxGridEscalaAbate;
     widgets::DBGrid* cxGridInsumos;
     widgets::DBGrid* grdOutrosInsumosProdConjunto;
-    widgets::DBGrid* cxGridFechamento;
     widgets::DBGrid* cxGridMixCorte;
     TSpeedButton* b_addMateria;
     TSpeedButton* b_modificaMateria;
@@ -294,6 +301,42 @@ public:
     virtual void cxGrid5DBTableView1DocumentoPropertiesButtonClick();
     void AbreBeneficiamento();
 
+    // Closing tab: programmed against produced, the products moved by hand with the
+    // family's yield rows, the consumed raw material. Its lists are reopened, never refreshed.
+    db::DataSet* Q_FechamentoAutomatico;
+    db::DataSet* Q_FechamentoManual;
+    db::UpdateSql Upd_FechamentoManual;
+    db::DataSet* Q_PesadaSaidaDesossa; // weighed output; its peso_saida feeds the complementary yield
+    db::DataSet* Q_MPConsumida;
+    db::DataSet* Q_TurnoProducao;
+    QTabWidget* pgcFechamento;
+    QWidget* tsItensProduzidos;
+    QWidget* tsMPConsumida;
+    QSplitter* splFechamento;
+    QGroupBox* gbManual;
+    QGroupBox* gbAutomatico;
+    widgets::DBGrid* cxGridFechamentoManual;
+    widgets::DBGrid* cxTableViewFechamentoAutomatico;
+    widgets::DBGrid* cxTableViewMPConsumida;
+    TSpeedButton* SpeedButton2; // "Consumo Insumos"
+    void AbreConsultasFechamento();
+    // Closing ("&Fechar...") or reopening ("&Reabrir...") by the button's caption.
+    virtual void B_FecharClick();
+    // The consumption of the inputs of the ended programming (or of its latest partial closing).
+    virtual void SpeedButton2Click();
+
+    // Ending and reactivating production, partial closings (EncerramentoParcialHost).
+    db::DataSet* qEncerramento; // partial closings, newest first
+    db::UpdateSql Upd_Encerramento;
+    db::DataSet* Q_Encerramento() override { return qEncerramento; }
+    virtual void b_EncerrarFechamentoClick();
+    virtual void b_encerrarOpTendalClick();
+    // Ends production (at a date asked, or the closing dialog's) with its yield
+    // rows, or reactivates it, by the closing button's caption.
+    void encerrarReabrirOP() override;
+    // Records a partial closing ('E' in elaboration, 'F' final) at the date.
+    void inserirEncerramentoParcial(const QString& tipo, const QDate& data) override;
+
     // Identification labels: one per selected product, in selection order.
     virtual void b_imprime_etiquetaClick();
     void ImprimeEtiqueta(const QString& codigoProduto);
@@ -397,4 +440,20 @@ private:
     void GravaRegistroBeneficiamento();
 
     bool abrindo_ = false;
+
+    // Closing tab.
+    void criaConsultasFechamento();
+    void buildFechamento();
+    void retranslateFechamento();
+    bool manualEditavel(int record, const widgets::GridColumn& column) const;
+    void cxTableViewFechamentoManualCustomDrawCell(const widgets::GridCell& cell, widgets::CellStyle& style);
+    void Q_FechamentoManualBeforePost();
+    // Ending and partial closings.
+    SchedulingContext::Etapas etapasReativacao();
+    QDate dataEncerramento();
+    void reabreEncerramentos();
+    void verificaEncerramentoParcial(const schema::ProgramacaoTravada& p, const QString& tipo, const QDate& data);
+    void gravaEncerramentoParcial(schema::ProgramacaoTravada& p, const QString& tipo, const QDate& data);
+    void Q_EncerramentoBeforeDelete();
+    TF_ProgramacaoOrdemProducaoDetalheEncerrar* dlgEncerrar_ = nullptr; // open while it closes production
 };

@@ -131,7 +131,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     qLinha->setParam(s("id_linha_producao"), t->value(s("id_linha_producao")));
     qLinha->open();
     const bool etapas = linhaFlag("possui_etapas_producao");
-    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid3DBTableView1, grdSobras, cxGridFechamento}) {
+    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid3DBTableView1, grdSobras}) {
         g->setGroupPanelVisible(etapas);
         g->groupBy(etapas ? QStringList{s("descricao_processo")} : QStringList{});
     }
@@ -218,9 +218,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     Q_Insumos->open();
     HabilitaLoteAbateEtiqueta();
     if (tabShown(TabFechamento)) {
-        Q_Fechamento->close();
-        Q_Fechamento->setParam(s("id_tabela_pcp"), t->value(s("id_tabela_pcp")));
-        Q_Fechamento->open();
+        reabreEncerramentos();
+        AbreConsultasFechamento();
     }
 
     if (tabShown(TabMateriaPrima)) {
@@ -262,7 +261,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
 
 void TF_ProgramacaoOrdemProducaoDetalhe::expandeGrupos()
 {
-    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid3DBTableView1, grdSobras, cxGridFechamento})
+    for (widgets::DBGrid* g : {cxGrid1DBBandedTableView1, cxGrid3DBTableView1, grdSobras, cxGridFechamentoManual,
+                               cxTableViewFechamentoAutomatico, cxTableViewMPConsumida})
         if (!g->groupFields().isEmpty())
             g->expandAll();
 }
@@ -626,8 +626,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::CorStatus()
 void TF_ProgramacaoOrdemProducaoDetalhe::PageControl1Change()
 {
     QWidget* atual = PageControl1->currentWidget();
-    if (atual == TabFechamento)
-        ReabreMantendoPosicao(Q_Fechamento);
+    if (atual == TabFechamento) {
+        reabreEncerramentos();
+        AbreConsultasFechamento();
+    }
     abreMateriaPrima(atual == TabSobras ? 1 : 0);
     expandeGrupos();
     if ((atual == TabInsumos && pnlEncerramentoInsumos->isVisibleTo(TabInsumos))

@@ -199,7 +199,7 @@ void EncerramentoProducao::marcaAmostrasPendentes(qlonglong idTabelaPcp)
 
 // ---- ending ----------------------------------------------------------------------------------
 
-void EncerramentoProducao::encerra(qlonglong idTabelaPcp, const QDate& data)
+void EncerramentoProducao::encerra(qlonglong idTabelaPcp, const QDate& data, const SchedulingContext::Etapas& etapas)
 {
     bool pendente = false;
     try {
@@ -216,6 +216,8 @@ void EncerramentoProducao::encerra(qlonglong idTabelaPcp, const QDate& data)
                                                                                      + numero(p) + tr(" << está fechada.")));
                 verificaData(p, data);
                 verificaDireitos(p);
+                if (etapas.verifica)
+                    etapas.verifica(p);
                 amostras = decideAmostras(idTabelaPcp);
                 if (amostras.pendente()) {
                     pendente = true;
@@ -227,6 +229,8 @@ void EncerramentoProducao::encerra(qlonglong idTabelaPcp, const QDate& data)
             [&](schema::ProgramacaoTravada& p) {
                 gravaEncerramento(p, data);
                 gravaAmostras(amostras, false);
+                if (etapas.grava)
+                    etapas.grava(p);
             });
     } catch (const RecusaEncerramento&) {
         if (pendente)
@@ -293,7 +297,7 @@ void EncerramentoProducao::recalculaConsumo(const schema::ProgramacaoTravada& p)
 
 // ---- reactivation ----------------------------------------------------------------------------
 
-void EncerramentoProducao::reativa(qlonglong idTabelaPcp)
+void EncerramentoProducao::reativa(qlonglong idTabelaPcp, const SchedulingContext::Etapas& etapas)
 {
     schema::operaProgramacao(
         db_, idTabelaPcp,
@@ -304,6 +308,8 @@ void EncerramentoProducao::reativa(qlonglong idTabelaPcp)
             verificaDireitos(p);
             if (p.situacao() != QLatin1String("C") || !p.encerrada())
                 throw RecusaEncerramento(pedido(Dialogs::Icon::Information, schema::registroAlterado()));
+            if (etapas.verifica)
+                etapas.verifica(p);
         },
         [&](schema::ProgramacaoTravada& p) {
             GravaLogAuditoria(QStringLiteral("(Reativação) - Ordem de Produção: ") + numero(p), QStringLiteral("UPDATE"), kForm);
@@ -319,5 +325,7 @@ void EncerramentoProducao::reativa(qlonglong idTabelaPcp)
    and data_encerramento is not null
    and data_finalizacao_consumo is null
    and usuario_fechamento is null)"));
+            if (etapas.grava)
+                etapas.grava(p);
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Dialogs.h"
 #include "schema/ProgramacaoTravada.h"
+#include "screens_api/SchedulingContext.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -12,7 +13,8 @@ class Database;
 } // namespace db
 namespace AmostrasLote { struct Decisao; }
 
-// Ending or reactivating one programming was refused: nothing of it was written.
+// A state operation on one programming (ending, reactivating, closing, reopening)
+// was refused: nothing of it was written.
 // The message goes to the user as it is (icon and title included).
 class RecusaEncerramento : public schema::OperacaoRecusada {
 public:
@@ -36,10 +38,11 @@ public:
     // Ends the programming at `data`. With sample boxes still to collect the ending
     // is refused and rolled back; then, in a transaction of their own, the samples
     // are marked and their lots set to wait for them ('I'; the other lots 'A').
-    void encerra(qlonglong idTabelaPcp, const QDate& data);
+    // `etapas`: what the caller checks and writes besides, in the same transaction.
+    void encerra(qlonglong idTabelaPcp, const QDate& data, const SchedulingContext::Etapas& etapas = {});
     // Reactivates an ended programming: the items its ending concluded reopen,
     // those concluded before stay concluded.
-    void reativa(qlonglong idTabelaPcp);
+    void reativa(qlonglong idTabelaPcp, const SchedulingContext::Etapas& etapas = {});
 
     // Last production day of programmings (:ids, bigint[]), with their end of consumption.
     static QStringList ultimaProducao();

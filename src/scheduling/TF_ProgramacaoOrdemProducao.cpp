@@ -154,10 +154,10 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     layout::onClick(this, B_Encerrar, &TF_ProgramacaoOrdemProducao::B_EncerrarClick);
     layout::onClick(this, B_Insumos, &TF_ProgramacaoOrdemProducao::B_InsumosClick);
     layout::onClick(this, b_copiar, &TF_ProgramacaoOrdemProducao::b_copiarClick);
+    layout::onClick(this, b_fechar, &TF_ProgramacaoOrdemProducao::b_fecharClick);
     // Operations that later work brings: the buttons are in place already.
     layout::onClick(this, btnLiberarOP, &TF_ProgramacaoOrdemProducao::btnLiberarOPClick);
-    for (TSpeedButton* b : {b_fechar, SpeedButton1})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::buildGenerica()
@@ -377,20 +377,6 @@ void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()
     else
         coluna = ultimoDia + diaAtual + diaSemana - 3;
     DBPlanner2->setFirstVisibleColumn(coluna);
-}
-
-void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
-{
-    QString caption = tr("&Fechar");
-    if (MainTable->active() && !MainTable->isEmpty() && !linhaMae()) {
-        const db::Result r = Data_Base().execPrepared(
-            QStringList{QStringLiteral(" select data_fechamento        "), QStringLiteral("   from vardo_pcp.tabela_pcp t "),
-                        QStringLiteral("  where t.id_tabela_pcp = :id_tabela_pcp ")},
-            {{QStringLiteral("id_tabela_pcp"), MainTable->value(QStringLiteral("id_tabela_pcp"))}});
-        if (r.rowCount() > 0 && !r.value(0, 0).isNull())
-            caption = tr("&Reabrir");
-    }
-    pFechar->setText(caption);
 }
 
 const QObject* TF_ProgramacaoOrdemProducao::botaoLiberarOP() const { return btnLiberarOP; }

@@ -7,12 +7,15 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
 class TF_ProgramacaoOrdemProducaoDetalhe;
 class TF_ProgramacaoOrdemProducaoRegistro;
+struct ChamadaProtheus;
 namespace widgets {
 class DateEdit;
 class DBGrid;
@@ -149,7 +152,22 @@ public:
     void EncerrarReabrirOP(qlonglong vId_Tabela_PCP, const QDate& vDataEncerramentoOP);
     // "E" ends the current programming (at the date, or the server's day), any other
     // value reactivates it; btnFechar's caption follows. A refusal is shown and aborts.
-    void encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& dataEncerramento = {});
+    void encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& dataEncerramento = {},
+                             const Etapas& etapas = {}) override;
+
+    // Closing and reopening.
+    virtual void b_fecharClick();
+    // "F" closes, "R" reopens the current programming (and posts it to the external
+    // ERP when that integration is active); btnFechar's caption follows. False when refused.
+    bool FecharReabrirOP(const QString& operacao, TSpeedButton* btnFechar) override;
+    bool FecharReabrirOPOriginal(const QString& operacao, TSpeedButton* btnFechar, const ChamadaProtheus* protheus = nullptr);
+    // Posts the programming (op) to the integration service with the action ("I"
+    // closed, "D" reopened); a refusal raises "Erro ao comunicar com o WebHooks ".
+    // Returns what posts the opposite action.
+    std::function<void()> NotificarWebhooks(const QString& op, const QString& acao, const QString& operacao);
+    bool PossuiPesagemReclassificacao(qlonglong idTabelaPcp);
+    // The selected line closes programmings still in elaboration, by partial closings.
+    bool fechaEmElaboracao() const;
 
     // Industrialised grid.
     void SelecionarOP(int vSituacao);

@@ -152,7 +152,8 @@ void TF_ProgramacaoOrdemProducao::EncerrarReabrirOP(qlonglong vId_Tabela_PCP, co
     EncerramentoProducao(Data_Base(), *Q_StatusEncerramentoParcial).encerra(vId_Tabela_PCP, vDataEncerramentoOP);
 }
 
-void TF_ProgramacaoOrdemProducao::encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& dataEncerramento)
+void TF_ProgramacaoOrdemProducao::encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& dataEncerramento,
+                                                      const Etapas& etapas)
 {
     if (!MainTable->active() || MainTable->isEmpty() || linhaMae())
         return;
@@ -161,9 +162,9 @@ void TF_ProgramacaoOrdemProducao::encerrarReatiavarOP(const QString& operacao, T
     const bool encerrar = operacao == QLatin1String("E");
     try {
         if (encerrar)
-            operacaoEncerramento.encerra(id, dataEncerramento.isValid() ? dataEncerramento : DataServidor().date());
+            operacaoEncerramento.encerra(id, dataEncerramento.isValid() ? dataEncerramento : DataServidor().date(), etapas);
         else
-            operacaoEncerramento.reativa(id);
+            operacaoEncerramento.reativa(id, etapas);
     } catch (const schema::OperacaoRecusada& e) {
         reabreMainTable();
         Dialogs::refuse(pedidoDe(e));

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <functional>
+
+class QDate;
+class QString;
 class TSpeedButton;
 namespace db { class DataSet; }
+namespace schema { class ProgramacaoTravada; }
 
 // What the forms opened from a scheduling screen read of it: the programming
 // they work on, the line it belongs to and the planning parameters. The screen
@@ -22,6 +27,18 @@ public:
 
     // Caption of a close button for the selected line's closing mode.
     virtual void setarCaptionBotaoFechar(TSpeedButton* pFechar) = 0;
+    // Closes ("F") or reopens ("R") the current programming; false when refused.
+    virtual bool FecharReabrirOP(const QString& operacao, TSpeedButton* btnFechar) = 0;
+
+    // What a form adds to a state operation on the current programming: checks
+    // on the locked row and writes, both inside the operation's transaction.
+    struct Etapas {
+        std::function<void(const schema::ProgramacaoTravada&)> verifica;
+        std::function<void(schema::ProgramacaoTravada&)> grava;
+    };
+    // "E" ends the current programming at the date (the server's day when null),
+    // any other value reactivates it; btnFechar's caption follows. A refusal is shown and aborts.
+    virtual void encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& data, const Etapas& etapas) = 0;
     // The notice of the operations later versions bring.
     virtual void notYetAvailable() const = 0;
 };

@@ -222,7 +222,12 @@ double LayoutExpAtivo(double idLayoutExp)
 
 bool RecursoIntegracaoAtivo(const QString& nomeApi, const QString& nomeRecurso)
 {
-    return Data_Base()
+    return RecursoIntegracaoAtivo(Data_Base(), nomeApi, nomeRecurso);
+}
+
+bool RecursoIntegracaoAtivo(db::Database& db, const QString& nomeApi, const QString& nomeRecurso)
+{
+    return db
                .exec(QStringLiteral("select 1\n"
                                     "  from vardo_mat.integracao_api ia, vardo_mat.integracao_recurso ir\n"
                                     " where upper(ir.nome_recurso) = upper(:NomeRecurso)\n"
@@ -269,8 +274,7 @@ bool IntegracaoProtheusAtiva()
                .rowCount() > 0;
 }
 
-bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
-                               const QString& complemento)
+void IntegraProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao, const QString& complemento)
 {
     const QString nomeRecurso = nomeRecursoProtheus(recurso);
     const db::Result found = Data_Base().exec(
@@ -281,37 +285,40 @@ bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString
                        "    AND UPPER(ia.nome) LIKE '%PROTHEUS%' \n"
                        "    AND ia.url IS NOT NULL "),
         {{"NOME_RECURSO", nomeRecurso}});
-    if (found.rowCount() == 0) {
-        Dialogs::information(
-            Texto::tr("Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.").arg(nomeRecurso));
-        return false;
-    }
+    if (found.rowCount() == 0)
+        throw AppError(Texto::tr("Recurso (%1) não lozalizado no Console de Integração. Por favor verifique.").arg(nomeRecurso));
     const QString procedure = found.value(0, 0).toString().trimmed();
     static const QRegularExpression identifier(
         QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
     static const char letters[] = {'I', 'U', 'D'};
+    // The name comes from the registry: only a plain (schema-qualified) identifier may enter the statement.
+    if (!identifier.match(procedure).hasMatch())
+        throw AppError(Texto::tr("Procedimento de integração inválido: %1").arg(procedure));
+    const QString schema = procedure.contains(u'.') ? procedure.section(u'.', 0, 0) : QString();
+    const QString name = procedure.section(u'.', -1);
+    const bool isProcedure =
+        Data_Base()
+            .exec(QStringLiteral("select 1 from pg_proc p join pg_namespace n on n.oid = p.pronamespace\n"
+                                 " where p.proname = lower(:nome) and p.prokind = 'p'\n"
+                                 "   and (:esquema::text = '' or n.nspname = lower(:esquema))"),
+                  {{"nome", name}, {"esquema", schema}})
+            .rowCount() > 0;
+    QString args = QStringLiteral(":chave::text, :operacao::text");
+    db::Params params{{"chave", chave}, {"operacao", QString(QChar::fromLatin1(letters[qBound(0, operacao, 2)]))}};
+    if (recurso == riRECLASSIFICACAO) {
+        args += QStringLiteral(", :complemento::text");
+        params["complemento"] = complemento;
+    }
+    const QString call = (isProcedure ? QStringLiteral("CALL ") : QStringLiteral("SELECT ")) + procedure +
+                         u'(' + args + u')';
+    Data_Base().withSavepoint([&] { Data_Base().exec(call, params); });
+}
+
+bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
+                               const QString& complemento)
+{
     try {
-        // The name comes from the registry: only a plain (schema-qualified) identifier may enter the statement.
-        if (!identifier.match(procedure).hasMatch())
-            throw AppError(Texto::tr("Procedimento de integração inválido: %1").arg(procedure));
-        const QString schema = procedure.contains(u'.') ? procedure.section(u'.', 0, 0) : QString();
-        const QString name = procedure.section(u'.', -1);
-        const bool isProcedure =
-            Data_Base()
-                .exec(QStringLiteral("select 1 from pg_proc p join pg_namespace n on n.oid = p.pronamespace\n"
-                                     " where p.proname = lower(:nome) and p.prokind = 'p'\n"
-                                     "   and (:esquema::text = '' or n.nspname = lower(:esquema))"),
-                      {{"nome", name}, {"esquema", schema}})
-                .rowCount() > 0;
-        QString args = QStringLiteral(":chave::text, :operacao::text");
-        db::Params params{{"chave", chave}, {"operacao", QString(QChar::fromLatin1(letters[qBound(0, operacao, 2)]))}};
-        if (recurso == riRECLASSIFICACAO) {
-            args += QStringLiteral(", :complemento::text");
-            params["complemento"] = complemento;
-        }
-        const QString call = (isProcedure ? QStringLiteral("CALL ") : QStringLiteral("SELECT ")) + procedure +
-                             u'(' + args + u')';
-        Data_Base().withSavepoint([&] { Data_Base().exec(call, params); });
+        IntegraProtheus(recurso, chave, operacao, complemento);
     } catch (const std::exception& e) {
         Dialogs::information(QString::fromUtf8(e.what()));
         return false;

@@ -7,7 +7,10 @@
 #include <QVariant>
 #include <optional>
 
-namespace db { class DataSet; }
+namespace db {
+class DataSet;
+class Database;
+} // namespace db
 
 // Small database chores shared by every screen. Each runs on the shared session.
 
@@ -30,6 +33,7 @@ void InsereClausulaIn(int chave, const QVariant& valor);
 bool RegistroAlterado(const db::DataSet* query);
 double LayoutExpAtivo(double idLayoutExp);
 bool RecursoIntegracaoAtivo(const QString& nomeApi, const QString& nomeRecurso);
+bool RecursoIntegracaoAtivo(db::Database& db, const QString& nomeApi, const QString& nomeRecurso);
 QString EstacaoTrabalho();
 QVariant Iif(bool condicao, const QVariant& seVerdadeiro, const QVariant& seFalso);
 
@@ -47,3 +51,8 @@ QString nomeRecursoProtheus(TRecursoIntegracaoProtheus recurso); // "GRUPO", "FA
 bool IntegracaoProtheusAtiva();
 bool ExecutaIntegracaoProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
                                const QString& complemento = {});
+// The same call for a caller that must not show a dialog (a row of it is locked):
+// any refusal raises with the message the user is to see; the call runs under a
+// savepoint of the caller's transaction.
+void IntegraProtheus(TRecursoIntegracaoProtheus recurso, const QString& chave, int operacao,
+                     const QString& complemento = {});

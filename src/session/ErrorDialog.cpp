@@ -112,7 +112,13 @@ void TF_Erro::Translate(QObject* /*sender*/, std::exception_ptr E)
         return;
     }
     sMensagemTecnica = message;
-    Memo1->setPlainText(Suite::mensagemErro(Data_Base(), message));
+    QString texto = message;
+    try {
+        texto = Suite::mensagemErro(Data_Base(), message);
+    } catch (const std::exception&) {
+        // The session itself is lost: the user still reads what happened, untranslated.
+    }
+    Memo1->setPlainText(texto);
     present(*this);
 }
 

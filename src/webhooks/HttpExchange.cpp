@@ -38,6 +38,13 @@ static bool installationAuthorities(QList<QSslCertificate>& certificates, QStrin
     return true;
 }
 
+int tempoLimite()
+{
+    bool ok = false;
+    const int segundos = InstallationSettings::open()->value(QStringLiteral("Integracao/TempoLimite")).toInt(&ok);
+    return ok && segundos > 0 ? segundos * 1000 : 30000;
+}
+
 void addTrustedCertificates(const QList<QSslCertificate>& certificates) { extraAuthorities() << certificates; }
 
 Response send(const Request& request, int timeoutMs)

@@ -26,7 +26,11 @@ struct Response {
     QString errorText;           // the client's description of a transport failure
 };
 
-Response send(const Request& request, int timeoutMs = 30000);
+// How long an answer is waited for: [Integracao] TempoLimite (seconds) in the
+// installation settings, 30 s when not set.
+int tempoLimite();
+
+Response send(const Request& request, int timeoutMs = tempoLimite());
 
 // Certificate authorities trusted besides the system's and the installation's
 // ([Integracao] CertificadoCA in the installation settings).

@@ -78,9 +78,11 @@ void TConexao::ConexaoAfterConnect()
     Suite::setEmpresa(*Conexao, numericParam(Data_Base().param(QStringLiteral("DEFAULT COMPANY")), 1));
 }
 
+// Read on the integration connection: a posting that takes back another one
+// may run after the shared session was lost.
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
 {
-    return RecursoIntegracaoAtivo(ANomeApi, ANomeRecurso);
+    return RecursoIntegracaoAtivo(*Conexao, ANomeApi, ANomeRecurso);
 }
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
