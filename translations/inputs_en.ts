@@ -278,4 +278,27 @@
         <translation>Difference</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheInsumos</name>
+    <message>
+        <source>Programação Ordem Produção Detalhe Insumos</source>
+        <translation>Production Order Programming Detail Inputs</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>ATTENTION! This product is not in the list of &quot;Products to Produce&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>ATTENTION! Material already listed as an input of product </translation>
+    </message>
+</context>
 </TS>

@@ -208,18 +208,6 @@
         <translation>Delete Leftover</translation>
     </message>
     <message>
-        <source>Adiciona Insumo</source>
-        <translation>Add Input</translation>
-    </message>
-    <message>
-        <source>Atualiza Insumos</source>
-        <translation>Update Inputs</translation>
-    </message>
-    <message>
-        <source>Exclui Insumo</source>
-        <translation>Delete Input</translation>
-    </message>
-    <message>
         <source>Inclui Remessa</source>
         <translation>Add Shipment</translation>
     </message>
@@ -306,18 +294,6 @@
     <message>
         <source>Und</source>
         <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Planned</translation>
-    </message>
-    <message>
-        <source>Teórico</source>
-        <translation>Theoretical</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Actual</translation>
     </message>
     <message>
         <source>Usuário</source>
@@ -662,6 +638,126 @@
     <message>
         <source>Código Recepção</source>
         <translation>Reception Code</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Insumos</source>
+        <translation>&amp;Update Inputs</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Added by Hand</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Change Allowed</translation>
+    </message>
+    <message>
+        <source>Descartado</source>
+        <translation>Discarded</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Packaging</translation>
+    </message>
+    <message>
+        <source>Insumo</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Production Finished</translation>
+    </message>
+    <message>
+        <source>Produção em Elaboração</source>
+        <translation>Production in Progress</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>Update the Inputs?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) <byte value="xd"/></source>
+        <translation>The Inputs could not be generated because the Product(s) <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>Select the input(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
+        <translation>An input added by the Technical Sheet cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta linha soma os insumos de um encerramento parcial e não pode ser alterada nem excluída.</source>
+        <translation>Operation not allowed! This row sums the inputs of a partial closing and can be neither changed nor deleted.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>The record was changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>Operation not allowed! Its technical sheet does not allow this item to be changed in production.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>ATTENTION! A product must be given.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>ATTENTION! A material must be given.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>ATTENTION! This product is not in the list of &quot;Products to Produce&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>ATTENTION! Material already listed as an input of product </translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>Accounting Account not registered! Check the Production Line record.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;Operation not allowed! A weighing is already recorded for this product in this Production Order!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
+        <translation>Inputs Warehouse not filled in on Production Line: </translation>
+    </message>
+    <message>
+        <source>. Por favor Verifique!</source>
+        <translation>. Please Check!</translation>
     </message>
 </context>
 </TS>

@@ -208,18 +208,6 @@
         <translation>Excluye Sobrante</translation>
     </message>
     <message>
-        <source>Adiciona Insumo</source>
-        <translation>Agrega Insumo</translation>
-    </message>
-    <message>
-        <source>Atualiza Insumos</source>
-        <translation>Actualiza Insumos</translation>
-    </message>
-    <message>
-        <source>Exclui Insumo</source>
-        <translation>Excluye Insumo</translation>
-    </message>
-    <message>
         <source>Inclui Remessa</source>
         <translation>Incluye Envío</translation>
     </message>
@@ -306,18 +294,6 @@
     <message>
         <source>Und</source>
         <translation>Und</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
-        <source>Teórico</source>
-        <translation>Teórico</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Real</translation>
     </message>
     <message>
         <source>Usuário</source>
@@ -662,6 +638,126 @@
     <message>
         <source>Código Recepção</source>
         <translation>Código Recepción</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Insumos</source>
+        <translation>&amp;Actualizar Insumos</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Insertados Manualmente</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Permite Alteración</translation>
+    </message>
+    <message>
+        <source>Descartado</source>
+        <translation>Descartado</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Embalagem</source>
+        <translation>Embalaje</translation>
+    </message>
+    <message>
+        <source>Insumo</source>
+        <translation>Insumo</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Producción Finalizada</translation>
+    </message>
+    <message>
+        <source>Produção em Elaboração</source>
+        <translation>Producción en Elaboración</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>¿Desea Actualizar los Insumos?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) <byte value="xd"/></source>
+        <translation>No fue posible generar los Insumos pues el(los) Producto(s) <byte value="xd"/></translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>¡Es necesario seleccionar el(los) insumo(s) a excluir!</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
+        <translation>¡No está permitido excluir un insumo insertado por la Ficha Técnica!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta linha soma os insumos de um encerramento parcial e não pode ser alterada nem excluída.</source>
+        <translation>¡Operación no permitida! Esta línea suma los insumos de un cierre parcial y no puede ser alterada ni excluida.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue alterado o excluido por otro usuario.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>¡Operación no permitida! Este ítem no posee permiso para ser alterado en la producción en su ficha técnica.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un producto.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un material.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>¡ATENCIÓN! Este producto no está relacionado en la lista de &quot;Productos a Producir&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>¡ATENCIÓN! Material ya relacionado como insumo para el producto </translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>¡Cuenta Contable no Registrada! Verifique el Registro de Línea de Producción.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;¡Operación no permitida! Ya existe pesaje registrado para este producto en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
+        <translation>Almacén de Insumos no llenado en la Línea de Producción: </translation>
+    </message>
+    <message>
+        <source>. Por favor Verifique!</source>
+        <translation>. ¡Por favor Verifique!</translation>
     </message>
 </context>
 </TS>
