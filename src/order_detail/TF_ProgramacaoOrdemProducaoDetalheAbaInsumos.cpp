@@ -122,6 +122,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildInsumos()
         on.make(a.grid, a.gridName);
         widgets::DBGrid* g = a.grid;
         g->setDataSet(Q_Insumos);
+        g->setColumnsFillWidth(true);
         struct Coluna {
             const char* campo;
             int largura;

@@ -437,3 +437,28 @@ TEST_F(InputsTab, TheInputFormPresetsTheProductAndItsMaterialSearchHidesBlockedM
     EXPECT_FALSE(oferecidos.contains("9003")) << "already an input of the product";
     EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
 }
+
+TEST_F(InputsTab, AJointProductionProgrammingTakesInputsWithoutProduct)
+{
+    exec("update vardo_pcp.tabela_pcp set liberado = 0 where id_tabela_pcp = 1101");
+    alter(1101, [&](Form& f) {
+        EXPECT_FALSE(f.PageControl1->isTabVisible(f.PageControl1->indexOf(f.TabInsumos)));
+        f.PageControl1->setCurrentWidget(f.TabInsumosConjunta);
+        settle();
+        Insumos* i = f.F_ProgramacaoOrdemProducaoDetalheInsumos;
+        whenModal([&, i](QWidget*) {
+            EXPECT_FALSE(i->edtCodigoProduto->isEnabled());
+            EXPECT_FALSE(i->btnProduto->isEnabled());
+            typeInto(i->edtCodigoMaterial, "9011");
+            i->B_Grava->click();
+            settle();
+        }, &f);
+        f.btnAddInsumosProdConjunta->click();
+        settle();
+        EXPECT_FALSE(i->isVisible());
+        EXPECT_TRUE(f.Q_Insumos->locate("codigo_material", 9011));
+        savePicture(&f, "inputs_tab_joint_production");
+    });
+    EXPECT_EQ(insumos(1101), "0:9011:M");
+    EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join('\n').toStdString();
+}
