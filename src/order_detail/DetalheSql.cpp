@@ -68,16 +68,6 @@ QStringList verificaItem()
  order by i.id_item_tabela_pcp desc)");
 }
 
-QStringList insumos()
-{
-    return lines(R"(select /*PRG# 7173*/ i.*, m.nome descricao_material
-  from vardo_pcp.item_tabela_pcp_insumo i
-  left join vardo_mat.material m on m.codigo_material = i.codigo_material
- where i.id_tabela_pcp = :id_tabela_pcp
-   and coalesce(i.id_tabela_pcp_encerramento, 0) = :id_tabela_pcp_encerramento
- order by m.nome, i.id_item_tabela_pcp_insumo)");
-}
-
 QStringList mixCorte()
 {
     return lines(R"(select /*PRG# 7173*/ x.id_item_tabela_pcp_mix, x.id_tabela_pcp, x.id_mix_corte, x.id_procedencia,

@@ -13,7 +13,6 @@ QStringList parametroMateriais(); // :codigo_empresa
 QStringList status();             // :id_tabela_pcp
 QStringList lote();               // :numero_lote, :codigo_empresa, :operacao, :sobra
 QStringList verificaItem();       // :id_tabela_pcp; newest item first
-QStringList insumos();            // :id_tabela_pcp, :id_tabela_pcp_encerramento (0 = open consumption)
 QStringList mixCorte();           // :id_tabela_pcp
 QStringList fechamento();         // :id_tabela_pcp
 QStringList escalaAbate();        // :data_abate, :codigo_empresa, :id_familia

@@ -9,7 +9,9 @@
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheItem.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
+#include "inputs/TF_ProgramacaoOrdemProducaoDetalheInsumos.h"
 #include "order_detail/DetalheSql.h"
+#include "order_detail/InsumosSql.h"
 #include "order_detail/ItemTabelaPcpSql.h"
 #include "order_detail/MateriaPrimaSql.h"
 #include "screens_api/SchedulingContext.h"
@@ -78,7 +80,7 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     Q_ParametroMateriais = sessionQuery(this, "Q_ParametroMateriais", DetalheSql::parametroMateriais());
     Q_Status = sessionQuery(this, "Q_Status", DetalheSql::status());
     Q_EscalaAbate = sessionQuery(this, "Q_EscalaAbate", DetalheSql::escalaAbate());
-    Q_Insumos = sessionQuery(this, "Q_Insumos", DetalheSql::insumos());
+    Q_Insumos = sessionQuery(this, "Q_Insumos", InsumosSql::insumos());
     Q_MixCorte = sessionQuery(this, "Q_MixCorte", DetalheSql::mixCorte());
     UpdateSQLMixCorte = DetalheSql::mixCorteUpdateSql();
     Q_MixCorte->cachedUpdates = true;
@@ -284,39 +286,9 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     Controls::page(PageControl1, TabItens, "TabItens");
     buildItens();
 
-    // Both inputs tabs: add, update and delete above the list, and the closing panel.
-    struct InsumosTab {
-        QWidget*& page;
-        const char* pageName;
-        TSpeedButton*& add;
-        const char* addName;
-        TSpeedButton*& update;
-        const char* updateName;
-        TSpeedButton*& remove;
-        const char* removeName;
-        QFrame*& panel;
-        const char* panelName;
-        widgets::DBGrid*& grid;
-        const char* gridName;
-    };
-    for (const InsumosTab& t :
-         {InsumosTab{TabInsumos, "TabInsumos", b_adicionarInsumo, "b_adicionarInsumo", b_AtualizaInsumos, "b_AtualizaInsumos",
-                     b_excluirInsumo, "b_excluirInsumo", pnlEncerramentoInsumos, "pnlEncerramentoInsumos", cxGridInsumos,
-                     "cxGridInsumos"},
-          InsumosTab{TabInsumosConjunta, "TabInsumosConjunta", btnAddInsumosProdConjunta, "btnAddInsumosProdConjunta",
-                     btnAtualizarInsumosProdConjunta, "btnAtualizarInsumosProdConjunta", btnExcluirInsumosProdConjunta,
-                     "btnExcluirInsumosProdConjunta", pnlEncerramentoInsumosConjunta, "pnlEncerramentoInsumosConjunta",
-                     grdOutrosInsumosProdConjunto, "grdOutrosInsumosProdConjunto"}}) {
-        const Controls on(Controls::page(PageControl1, t.page, t.pageName));
-        on.button(t.add, t.addName, Glyph::New, kTabButton);
-        on.button(t.update, t.updateName, Glyph::Ok, kTabButton);
-        on.button(t.remove, t.removeName, Glyph::Delete, kTabButton);
-        on.make(t.panel, t.panelName);
-        listGrid(on, t.grid, t.gridName, Q_Insumos);
-        addColumns(t.grid, {"codigo_material", "descricao_material", "codigo_unidade_medida", "especie", "consumo_previsto",
-                            "consumo_teorico", "consumo_real"});
-        t.page->setLayout(layout::column({layout::row({t.add, t.update, t.remove, t.panel, stretch()}, 2), t.grid}));
-    }
+    Controls::page(PageControl1, TabInsumos, "TabInsumos");
+    Controls::page(PageControl1, TabInsumosConjunta, "TabInsumosConjunta");
+    buildInsumos();
 
     Controls::page(PageControl1, TabFechamento, "TabFechamento");
     buildFechamento();
@@ -334,10 +306,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildTabs()
     buildMateriaPrima();
     buildPesagemManual();
     buildMixCorte();
-    // The work of these tabs comes with later versions of the module.
-    for (TSpeedButton* b : {b_adicionarInsumo, b_AtualizaInsumos, b_excluirInsumo, btnAddInsumosProdConjunta,
-                            btnAtualizarInsumosProdConjunta, btnExcluirInsumosProdConjunta})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { scheduling_.notYetAvailable(); }); });
     layout::onClick(this, SpeedButton2, &TF_ProgramacaoOrdemProducaoDetalhe::SpeedButton2Click);
     layout::onClick(this, b_EncerrarFechamento, &TF_ProgramacaoOrdemProducaoDetalhe::b_EncerrarFechamentoClick);
 
@@ -368,6 +336,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormCreate()
     F_ProgramacaoOrdemProducaoDetalheMateria->setWindowFlag(Qt::Window);
     F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual = new TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual(*this, this);
     F_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual->setWindowFlag(Qt::Window);
+    F_ProgramacaoOrdemProducaoDetalheInsumos = new TF_ProgramacaoOrdemProducaoDetalheInsumos(*this, this);
+    F_ProgramacaoOrdemProducaoDetalheInsumos->setWindowFlag(Qt::Window);
 }
 
 void TF_ProgramacaoOrdemProducaoDetalhe::changeEvent(QEvent* event)
@@ -441,12 +411,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
     btnAdicionaSobra->setCaption(tr("Inclui Sobra"));
     btnAlteraSobra->setCaption(tr("Altera Sobra"));
     btnExcluiSobra->setCaption(tr("Exclui Sobra"));
-    for (TSpeedButton* b : {b_adicionarInsumo, btnAddInsumosProdConjunta})
-        b->setCaption(tr("Adiciona Insumo"));
-    for (TSpeedButton* b : {b_AtualizaInsumos, btnAtualizarInsumosProdConjunta})
-        b->setCaption(tr("Atualiza Insumos"));
-    for (TSpeedButton* b : {b_excluirInsumo, btnExcluirInsumosProdConjunta})
-        b->setCaption(tr("Exclui Insumo"));
+    retranslateInsumos();
     retranslateBeneficiamento();
     SpeedButton4->setCaption(tr("Inclui Mix Corte"));
     SpeedButton6->setCaption(tr("Exclui Mix Corte"));
@@ -466,8 +431,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::retranslate()
                     tr("Ignorar Pesagem"), tr("Ignorar Leitura"), tr("Descrição Lote"), tr("Procedência"),
                     tr("Data Abate"), tr("Placa"), tr("Observação"), tr("Código Recepção"), tr("Fornecedor"),
                     tr("Pecuarista")});
-    for (widgets::DBGrid* g : {cxGridInsumos, grdOutrosInsumosProdConjunto})
-        columns(g, {tr("Código"), tr("Descrição"), tr("Und"), tr("Espécie"), tr("Previsto"), tr("Teórico"), tr("Real")});
     retranslateFechamento();
     columns(cxGridMixCorte, {tr("Código"), tr("Descrição"), tr("Programado")});
     columns(cxGridMaterialPrimaManualDBTV, {tr("OP"), tr("Lote"), tr("Produto"), tr("Descrição"), tr("Número"), tr("Peso")});

@@ -7,6 +7,7 @@
 #include "inputs/MateriaPrimaManualHost.h"
 #include "inputs/MixCorteHost.h"
 #include "screens_api/SchedulingContext.h"
+#include "inputs/InsumosFormHost.h"
 
 #include <QString>
 #include <QVariant>
@@ -23,11 +24,13 @@ class TF_ProgramacaoOrdemProducaoDetalheItem;
 class TF_ProgramacaoOrdemProducaoDetalheMateria;
 class TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual;
 class TF_ProgramacaoOrdemProducaoDetalheEncerrar;
+class TF_ProgramacaoOrdemProducaoDetalheInsumos;
 namespace widgets {
 class DBCheckBox;
 class DBDateEdit;
 class DBEdit;
 class DBGrid;
+class DBLookupComboBox;
 class DBMemo;
 class DBRadioGroup;
 class DBText;
@@ -45,7 +48,8 @@ class TF_ProgramacaoOrdemProducaoDetalhe : public TF_DetailGrid5,
                                            public MateriaPrimaFormHost,
                                            public MateriaPrimaManualHost,
                                            public MixCorteHost,
-                                           public EncerramentoParcialHost {
+                                           public EncerramentoParcialHost,
+                                           public InsumosFormHost {
     Q_OBJECT
 public:
     // scheduling: the screen that opens the form; the header is bound to its programming query.
@@ -68,6 +72,37 @@ public:
     bool existePesagemDesossa(qlonglong idOrdemProducao) override;
     bool PossuiLoteOrdemProducao(double idOrdemProducao) override;
     bool ativaNoControleProducao(double idTabelaPcp) override;
+
+    // InsumosFormHost.
+    db::DataSet* insumos() override { return Q_Insumos; }
+    bool verificaProdutoExisteFicha(const QString& sequencialProduto, double idFicha) override;
+    bool verificaMaterialExisteFicha(double sequencialProduto, double idFicha, double codigoMaterial) override;
+    void atualizaInsumos(int encerrando) override;
+
+    // Inputs tabs ("&Outros Insumos", and the joint-production one).
+    db::UpdateSql upd_Insumos;
+    db::DataSet* Q_TabelaPcpEncerramento; // the programming's partial closings, after "<Todos>" (key 0)
+    db::DataSet* Q_EspecieEmbalagem;      // 'E' packaging, 'I' input
+    TF_ProgramacaoOrdemProducaoDetalheInsumos* F_ProgramacaoOrdemProducaoDetalheInsumos = nullptr;
+    widgets::DBGrid* cxGridDBTableView1;
+    QMenu* ppMenuInsumos;
+    QGroupBox* gbLegenda;
+    QFrame* pnlMensagemInsumo;
+    QLabel* lblMensagem;
+    QFrame* pnlInsumos;                     // add and delete of the first tab
+    QFrame* pnlInsumosProdConjunta;         // add and delete of the joint-production tab
+    QFrame* pnlMensagemInsumoProdConjunta;
+    QLabel* lblMensagemProdConjunta;
+    widgets::DBLookupComboBox* cmbSituacaoParcial;
+    widgets::DBLookupComboBox* cmbEncerramentoProdConjunta;
+    virtual void b_AtualizaInsumosClick();
+    virtual void b_adicionarInsumoClick();
+    virtual void b_excluirInsumoClick();
+    void cxGridDBColumn4PropertiesEditValueChanged();           // "Descartar"
+    void cxGridDBTableView1Column5PropertiesEditValueChanged(); // "Espécie"
+    void cxGridDBTableView1CustomDrawCell(const widgets::GridCell& cell, widgets::CellStyle& style);
+    void cmbSituacaoParcialCloseUp(widgets::DBLookupComboBox* combo);
+    void cmbSituacaoParcialExit(widgets::DBLookupComboBox* combo);
 
     // Queries.
     db::DataSet* qItemTabelaPCP;
@@ -187,7 +222,6 @@ public:
     widgets::DBGrid* cxGrid3DBTableView1;     // raw materials
     widgets::DBGrid* grdSobras;
     widgets::DBGrid* cxGridEscalaAbate;
-    widgets::DBGrid* cxGridInsumos;
     widgets::DBGrid* grdOutrosInsumosProdConjunto;
     widgets::DBGrid* cxGridMixCorte;
     TSpeedButton* b_addMateria;
@@ -385,6 +419,17 @@ private:
     void ExibeRecepcaoProdutos();
     void ReabreMantendoPosicao(db::DataSet* query);
     void expandeGrupos(); // grouped grids show every row
+    // Inputs tabs.
+    void buildInsumos();
+    void retranslateInsumos();
+    void abreInsumos(); // at show: the closing filter, the list, its columns
+    void Q_InsumosAfterOpen();
+    void Q_InsumosAfterInsert();
+    void Q_InsumosBeforePost();
+    void Q_InsumosAfterPost();
+    bool abaInsumosVisivel() const;
+    void exibeInsumos(const QString& mensagem); // empty: the lists; otherwise the message instead
+    void alteracaoProtegida(); // "Descartar" and "Espécie" of a row the sheet protects
     void CorStatus();
     void abreMateriaPrima(int sobra);
     void abreItens();
@@ -414,7 +459,6 @@ private:
     void excluiMateria();
     // Refuses while the programming runs in production control (deboning programmings of companies that locate raw materials).
     void recusaAtivaNoControleProducao();
-    void atualizaInsumos(int opcao);
     void pintaItem(const widgets::GridCell& cell, widgets::CellStyle& style);
     void ordemVendaButtonClick(int record);
     void ordemVendaValidate(QVariant& value);

@@ -220,28 +220,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_ItemTabelaPCPAfterDelete()
     atualizaInsumos(0);
 }
 
-void TF_ProgramacaoOrdemProducaoDetalhe::atualizaInsumos(int opcao)
-{
-    if (MainTable->asString(s("operacao")) == QLatin1String("C"))
-        return;
-    const db::Params chave{{s("id_tabela_pcp"), MainTable->value(s("id_tabela_pcp"))}, {s("encerrando"), opcao}};
-    db::DataSet& empresa = scheduling_.linha();
-    if (!empresa.active() || empresa.value(s("permite_fechar_op_elaboracao")).toInt() != 1) {
-        Data_Base().exec(s("select pkg_tabela_pcp.calc_ficha_tecnica_consumido(:id_tabela_pcp, :encerrando)"), chave);
-    } else {
-        const db::Result ultimo = Data_Base().exec(
-            s("select max(id_tabela_pcp_encerramento) from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp = :id_tabela_pcp"),
-            chave);
-        if (ultimo.rowCount() > 0 && !ultimo.value(0, 0).isNull()) {
-            db::Params p = chave;
-            p[s("id_encerramento")] = ultimo.value(0, 0);
-            Data_Base().exec(
-                s("select pkg_tabela_pcp.calc_ficha_tecnica_consum_parc(:id_tabela_pcp, :encerrando, :id_encerramento)"), p);
-        }
-    }
-    ReabreMantendoPosicao(Q_Insumos);
-}
-
 void TF_ProgramacaoOrdemProducaoDetalhe::DS_ItemTabelaPCPStateChange()
 {
     TF_ProgramacaoOrdemProducaoDetalheItem* f = F_ProgramacaoOrdemProducaoDetalheItem;

@@ -12,6 +12,7 @@
 #include "framework/TSpeedButton.h"
 #include "framework/WaitCursor.h"
 #include "items/TF_ProgramacaoOrdemProducaoDetalheMateria.h"
+#include "order_detail/InsumosSql.h"
 #include "screens_api/SchedulingContext.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBEdit.h"
@@ -166,15 +167,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_AtualizaMateriaPrimaClick()
         return;
     recusaAtivaNoControleProducao();
     const db::Result semFicha = Data_Base().exec(
-        s("select /*Q_VerificaFichaTecnica*/ p.codigo_produto"
-          "  from vardo_pcp.item_tabela_pcp i"
-          "  join vardo_ven.produto p on p.sequencial_produto = i.sequencial_produto"
-          " where i.id_tabela_pcp = :id_tabela_pcp"
-          "   and coalesce((select ovi.id_ficha_tecnica from vardo_ven.ordem_venda_item ovi"
-          "                   where ovi.id_ordem_venda = i.id_ordem_venda and ovi.sequencial_produto = i.sequencial_produto"
-          "                     and ovi.id_ficha_tecnica is not null"
-          "                   order by ovi.id_ordem_venda_item limit 1), p.id_ficha_tecnica) is null"
-          " group by p.codigo_produto order by p.codigo_produto"),
+        InsumosSql::verificaFichaTecnica(),
         {{s("id_tabela_pcp"), MainTable->value(s("id_tabela_pcp"))}});
     if (semFicha.rowCount() > 0) {
         QStringList codigos;

@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -212,10 +213,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     b_linha->setEnabled(false);
 
     HabilitaTabInsumos();
-    Q_Insumos->close();
-    Q_Insumos->setParam(s("id_tabela_pcp"), t->value(s("id_tabela_pcp")));
-    Q_Insumos->setParam(s("id_tabela_pcp_encerramento"), 0);
-    Q_Insumos->open();
+    abreInsumos();
     HabilitaLoteAbateEtiqueta();
     if (tabShown(TabFechamento)) {
         reabreEncerramentos();
@@ -244,11 +242,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::FormShow()
     MostraLiberacao(t->value(s("liberado")).toInt() != 0);
     OrdenaBotoesToolBar(ToolBar1);
     ExibeRecepcaoProdutos();
-
-    const bool fecharElaboracao = scheduling_.linha().active()
-                                  && scheduling_.linha().value(s("permite_fechar_op_elaboracao")).toInt() == 1;
-    pnlEncerramentoInsumos->setVisible(fecharElaboracao);
-    pnlEncerramentoInsumosConjunta->setVisible(fecharElaboracao);
 
     for (db::DataSet* q : {Q_MixCorte, Q_Status}) {
         q->close();
@@ -338,6 +331,10 @@ void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSituacao()
     Novo1->setEnabled(editavel);
     Grava1->setEnabled(editavel);
     cxGrid1DBBandedTableView1->setReadOnly(!editavel);
+    for (widgets::DBGrid* g : {cxGridDBTableView1, grdOutrosInsumosProdConjunto})
+        g->setReadOnly(!editavel);
+    for (QAction* a : ppMenuInsumos->actions())
+        a->setEnabled(editavel);
     if (editavel)
         OrdenaAbas();
     else if (situacao == QLatin1String("X") && MainTable->value(s("liberado")).toInt() != 1)

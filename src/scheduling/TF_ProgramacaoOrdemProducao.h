@@ -141,6 +141,7 @@ public:
     db::DataSet& programacao() override { return *MainTable; }
     db::DataSet& linha() override { return *Q_Empresa; }
     db::DataSet& parametrosPlanejamento() override { return *Q_Parametros; }
+    db::DataSet& statusEncerramentoParcial() override { return *Q_StatusEncerramentoParcial; }
     bool estoqueOnLine() const override { return v_estoque_on_line; }
     void setarCaptionBotaoFechar(TSpeedButton* pFechar) override;
     const QObject* botaoLiberarOP() const override;

@@ -20,6 +20,8 @@ public:
     virtual db::DataSet& linha() = 0;                 // the selected line (company, process type, flags)
     virtual db::DataSet& parametrosPlanejamento() = 0; // the company's planning parameters
     virtual bool estoqueOnLine() const = 0;           // stock is checked on line when producing
+    // The screen's query of the latest partial closing of a programming (:id_tabela_pcp).
+    virtual db::DataSet& statusEncerramentoParcial() = 0;
 
     // The screen's button that releases its ticked programmings: a release it
     // starts was confirmed and permitted there.
