@@ -1087,4 +1087,437 @@
         <translation>%</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Mother Production Order</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Mother PO</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closed By</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programming</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>Related POs</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Other Inputs</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Remove Item</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Qty Consumed</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignore Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignore Reading</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Lot Description</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Reception Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Farmer</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Expected Start</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Qty Produced</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>The programming date is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>The Family is required!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>Delete the selected record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>Attention! Yield family not registered in the System!</translation>
+    </message>
+    <message>
+        <source>A OP %1 não pode ser incluída: foi alterada ou já pertence a outra OP Mãe.</source>
+        <translation>PO %1 cannot be added: it was changed or already belongs to another Mother PO.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioProgramacao</name>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Production Programming</translation>
+    </message>
+    <message>
+        <source>Vardo - Sistemas Corporativos</source>
+        <translation>Vardo - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pg.:</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Production Line:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Production Order:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Programming Date:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Slaughter Line</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignore Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignore Reading</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Products to Produce</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Estimat. Cx</source>
+        <translation>Est. Boxes</translation>
+    </message>
+    <message>
+        <source>Rotulo</source>
+        <translation>Label Reg.</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>Selecione uma linha de produção.</source>
+        <translation>Select a production line.</translation>
+    </message>
+    <message>
+        <source>Deseja gerar o Consumo Teórico?</source>
+        <translation>Generate the Theoretical Consumption?</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico gerado com sucesso!</source>
+        <translation>Theoretical Consumption generated successfully!</translation>
+    </message>
+</context>
 </TS>

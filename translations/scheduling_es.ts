@@ -1087,4 +1087,437 @@
         <translation>%</translation>
     </message>
 </context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Orden de Producción Madre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>OPs Relacionadas</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobras</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Ítems a Producir</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Cant. Consumida</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Descripción Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Código Recepción</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>O.C.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Previsión Inicio</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>A Programar</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Cant. Producida</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1o.</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2o.</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3o.</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4o.</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Orden de Venta</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>¡Es necesario informar la Familia!</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>¿Desea excluir el registro seleccionado?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>¡Atención! ¡Familia de rendimiento no registrada en el Sistema!</translation>
+    </message>
+    <message>
+        <source>A OP %1 não pode ser incluída: foi alterada ou já pertence a outra OP Mãe.</source>
+        <translation>La OP %1 no puede ser incluida: fue alterada o ya pertenece a otra OP Madre.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioProgramacao</name>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Programación Producción</translation>
+    </message>
+    <message>
+        <source>Vardo - Sistemas Corporativos</source>
+        <translation>Vardo - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Línea Producción:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Orden Producción:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Fecha Programación:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Línea Faena</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobra</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Productos a Producir</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Línea:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Estimat. Cx</source>
+        <translation>Estimat. Cj</translation>
+    </message>
+    <message>
+        <source>Rotulo</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducao</name>
+    <message>
+        <source>Selecione uma linha de produção.</source>
+        <translation>Seleccione una línea de producción.</translation>
+    </message>
+    <message>
+        <source>Deseja gerar o Consumo Teórico?</source>
+        <translation>¿Desea generar el Consumo Teórico?</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico gerado com sucesso!</source>
+        <translation>¡Consumo Teórico generado con éxito!</translation>
+    </message>
+</context>
 </TS>

@@ -15,7 +15,8 @@
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/EncerramentoProducao.h"
 #include "scheduling/ProgramacaoSql.h"
-#include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "scheduling/RelatorioProgramacao.h"
+#include "scheduling/TF_ProgramacaoOrdemProducaoDetalheMae.h"
 #include "schema/ProgramacaoTravada.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
@@ -84,6 +85,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     connect(MainTable, &db::DataSet::stateChanged, this, [this] { guarded([this] { DS_MainTableStateChange(); }); });
 
     buildToolBar();
+    criaRelatorio();
 
     const layout::Controls on(this);
     on.label(Label_Linha, "Label_Linha");
@@ -156,8 +158,8 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     layout::onClick(this, b_copiar, &TF_ProgramacaoOrdemProducao::b_copiarClick);
     // Operations that later work brings: the buttons are in place already.
     layout::onClick(this, btnLiberarOP, &TF_ProgramacaoOrdemProducao::btnLiberarOPClick);
-    for (TSpeedButton* b : {b_fechar, SpeedButton1})
-        connect(b, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
+    layout::onClick(this, SpeedButton1, &TF_ProgramacaoOrdemProducao::SpeedButton1Click);
+    connect(b_fechar, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
 }
 
 void TF_ProgramacaoOrdemProducao::buildGenerica()
@@ -228,7 +230,7 @@ void TF_ProgramacaoOrdemProducao::FormCreate()
         new TF_ProgramacaoOrdemProducaoDetalhe(*this, this);
     F_ProgramacaoOrdemProducaoDetalhe->setWindowFlag(Qt::Window);
     F_ProgramacaoOrdemProducaoDetalheMae =
-        new TF_ProgramacaoOrdemProducaoRegistro(Q_TabelaMae, this);
+        new TF_ProgramacaoOrdemProducaoDetalheMae(*this, Q_TabelaMae, this);
     F_ProgramacaoOrdemProducaoDetalheMae->setWindowFlag(Qt::Window);
     OPsSelecionadas.clear();
     LegendasLiberacao.clear();
@@ -665,9 +667,6 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect(int)
 }
 
 // ---- texts -----------------------------------------------------------------------------------
-
-// The programming printout comes with a later version.
-void TF_ProgramacaoOrdemProducao::B_PrintClick() { notYetAvailable(); }
 
 void TF_ProgramacaoOrdemProducao::notYetAvailable() const
 {
