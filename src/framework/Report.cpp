@@ -140,6 +140,7 @@ public:
         for (Band* b : enabledOf(root_, Band::ColumnHeader))
             repeated_.push_back({b, &rootCtx_});
         startPage();
+        titles(root_, rootCtx_);
         body(root_, rootCtx_);
         endPage();
     }
@@ -215,6 +216,7 @@ private:
         ctx.record = -1;
         ctx.scopeFirst = 0;
         const size_t repeatedBefore = repeated_.size();
+        titles(r, ctx);
         for (Band* b : enabledOf(r, Band::ColumnHeader)) {
             printBody(b, ctx);
             repeated_.push_back({b, &ctx});
@@ -223,7 +225,16 @@ private:
         repeated_.resize(repeatedBefore);
     }
 
-    // Title, groups, details and summary of one report.
+    void titles(Report& r, PaintContext& ctx)
+    {
+        const int records = r.dataSet && r.dataSet->active() ? r.dataSet->recordCount() : 0;
+        ctx.record = records > 0 ? 0 : -1;
+        ctx.scopeFirst = 0;
+        for (Band* b : enabledOf(r, Band::Title))
+            printBody(b, ctx);
+    }
+
+    // Groups, details and summary of one report.
     void body(Report& r, PaintContext& ctx)
     {
         db::DataSet* ds = r.dataSet;
@@ -245,10 +256,6 @@ private:
             }
         };
 
-        ctx.record = records > 0 ? 0 : -1;
-        ctx.scopeFirst = 0;
-        for (Band* b : enabledOf(r, Band::Title))
-            printBody(b, ctx);
         for (int record = 0; record < records; ++record) {
             size_t changed = groupHeaders.size();
             for (size_t level = 0; level < groupHeaders.size(); ++level) {

@@ -1,4 +1,5 @@
 #include "SchedulingFixture.h"
+#include "TestCluster.h"
 
 #include "db/Database.h"
 #include "framework/TSpeedButton.h"
@@ -61,9 +62,11 @@ TEST_F(ConsumoTeorico, RecomputesTheDayButLeavesAFinalisedConsumptionAlone)
 TEST_F(ConsumoTeorico, AnErrorRollsBackEveryProgrammingOfTheRun)
 {
     // 501 is recomputed first; 601 then fails.
-    exec("create function public.falha_insumo() returns trigger language plpgsql as $$ begin"
-         " if new.id_tabela_pcp = 601 then raise exception 'falha de teste'; end if; return new; end $$");
-    exec("create trigger falha before insert or update on vardo_pcp.item_tabela_pcp_insumo for each row execute function public.falha_insumo()");
+    TestCluster::superuserExec(dbName, QStringLiteral(
+        "create function vardo_pcp.falha_insumo() returns trigger language plpgsql as $$ begin"
+        " if new.id_tabela_pcp = 601 then raise exception 'falha de teste'; end if; return new; end $$; "
+        "create trigger falha before insert or update on vardo_pcp.item_tabela_pcp_insumo for each row"
+        " execute function vardo_pcp.falha_insumo()"));
     const QString antes = insumos(501);
     gera(Dialogs::Yes);
     EXPECT_EQ(dialogs->texts(), QStringList{kPergunta}) << "no success";

@@ -81,7 +81,6 @@ TEST_F(Printout, ADeboningSheetShowsItsRawMaterialWithTotalAndItsProducts)
     programacao();
     materiaPrima(120, 1);
     materiaPrima(80, 2, 1);
-    exec("update vardo_ven.produto set peso_liquido = 20 where sequencial_produto = 3");
     exec("update vardo_ven.produto set peso_liquido = null where sequencial_produto = 4");
     exec(item("1", "999999999", "P"));           // unlimited
     exec(item("2", "50", "U"));                  // boxes
@@ -92,30 +91,22 @@ TEST_F(Printout, ADeboningSheetShowsItsRawMaterialWithTotalAndItsProducts)
     const QString text = pdfText(pdf).simplified();
     for (const char* esperado :
          {"Programação Produção", "Linha Produção: DESOSSA TRASEIRO", "Ordem Produção: 160", "Família: DESOSSA TRASEIRO BOVINO",
-          "Data Programação:", "Matéria-Prima", "Produtos a Produzir", "Linha: 01 - CORTES BOVINOS", "Ilimitado",
+          "Data Programação:", "Matéria-Prima", "Produtos a Produzir", "Ilimitado",
           "ME - CHINA", "(AMT-CN-0042) ANP-EXP-002", "Vardo - Sistemas Corporativos", "Emissão:", "Pag.: 1", "30 Dias",
           "Sobra", "Ignorar Pesagem", "Estimat. Cx", "Etiqueta"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(esperado))) << esperado << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(QDate::currentDate().addDays(1).toString("dd/MM/yyyy")));
     EXPECT_TRUE(QRegularExpression("200 Total").match(text).hasMatch()) << "120 + 80";
     EXPECT_TRUE(QRegularExpression("80 ABATE DO DIA ABC-80 .*X").match(text).hasMatch()) << "its weighing is ignored";
-    const QString unidades = pdfText(pdf);
-    auto linhaDe = [&](const QString& codigo) {
-        for (const QString& l : unidades.split('\n'))
-            if (l.simplified().startsWith(codigo + ' '))
-                return l.simplified();
-        return QString();
-    };
-    const QString produto = scalar("select codigo_produto from vardo_ven.produto where sequencial_produto = 1");
-    EXPECT_TRUE(linhaDe(produto).contains(QRegularExpression("Ilimitado Kg MI .* -( |$)"))) << linhaDe(produto).toStdString();
-    const QString p2 = scalar("select codigo_produto from vardo_ven.produto where sequencial_produto = 2");
-    EXPECT_TRUE(linhaDe(p2).contains(QRegularExpression("50\\.000 Cx MI .* -( |$)"))) << linhaDe(p2).toStdString();
-    const QString p3 = scalar("select codigo_produto from vardo_ven.produto where sequencial_produto = 3");
-    EXPECT_TRUE(linhaDe(p3).contains(QRegularExpression("1000\\.000 Kg ME - CHINA .* 50( |$)"))) << linhaDe(p3).toStdString();
-    const QString p4 = scalar("select codigo_produto from vardo_ven.produto where sequencial_produto = 4");
-    EXPECT_TRUE(linhaDe(p4).contains(QRegularExpression("300\\.000 Kg MI .* 300( |$)"))) << linhaDe(p4).toStdString();
-    const QString p5 = scalar("select codigo_produto from vardo_ven.produto where sequencial_produto = 5");
-    EXPECT_TRUE(linhaDe(p5).isEmpty()) << "without label layout";
+    EXPECT_TRUE(QRegularExpression("Matéria-Prima Quantidade Procedência").match(text).hasMatch()) << "title, then columns";
+    EXPECT_TRUE(QRegularExpression("Linha: ?01 - CORTES BOVINOS").match(text).hasMatch());
+    // Unlimited, boxes, export with the box estimate (1000 / 20), no net weight (300 / 1).
+    for (const char* linha : {"1001 PICANHA BOVINA RESFRIADA Ilimitado Kg MI 30 Dias OBS 1 1 1 - ",
+                              "1002 CONTRA FILÉ BOVINO RESFRIADO 50.000 Cx MI 30 Dias OBS 2 1 1 - ",
+                              "1003 ALCATRA BOVINA RESFRIADA 1000.000 Kg ME - CHINA (AMT-CN-0042) ANP-EXP-002 30 Dias OBS 3 1 1 50 ",
+                              "1004 MAMINHA BOVINA RESFRIADA 300.000 Kg MI 30 Dias OBS 4 1 1 300 "})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(linha))) << linha;
+    EXPECT_FALSE(text.contains(QStringLiteral("OBS 5"))) << "without label layout";
     pdfFirstPageAsPicture(pdf, QStringLiteral("programacao-desossa"));
 }
 
