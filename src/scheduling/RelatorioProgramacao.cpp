@@ -95,14 +95,14 @@ void RelatorioProgramacao::montaCabecalho()
     ppGroupHeaderBand1 = addBand(QStringLiteral("ppGroupHeaderBand1"), Band::GroupHeader, 44);
     ppGroupHeaderBand1->groupField = QStringLiteral("origem");
     ppGroupHeaderBand1->newPage = true;
-    rotulo(ppGroupHeaderBand1, tr("Linha Produção:"), QRectF(0, 4, 100, 16));
-    campo(ppGroupHeaderBand1, "descricao", QRectF(102, 4, 380, 16));
-    rotulo(ppGroupHeaderBand1, tr("Ordem Produção:"), QRectF(500, 4, 105, 16));
-    campo(ppGroupHeaderBand1, "id_tabela_pcp", QRectF(607, 4, 120, 16));
-    rotulo(ppGroupHeaderBand1, tr("Família:"), QRectF(0, 22, 100, 16));
-    campo(ppGroupHeaderBand1, "descricao_familia", QRectF(102, 22, 380, 16));
-    rotulo(ppGroupHeaderBand1, tr("Data Programação:"), QRectF(500, 22, 120, 16));
-    campo(ppGroupHeaderBand1, "data_programacao", QRectF(622, 22, 120, 16));
+    rotulo(ppGroupHeaderBand1, tr("Linha Produção:"), QRectF(0, 4, 125, 16));
+    campo(ppGroupHeaderBand1, "descricao", QRectF(128, 4, 360, 16));
+    rotulo(ppGroupHeaderBand1, tr("Ordem Produção:"), QRectF(500, 4, 140, 16));
+    campo(ppGroupHeaderBand1, "id_tabela_pcp", QRectF(644, 4, 120, 16));
+    rotulo(ppGroupHeaderBand1, tr("Família:"), QRectF(0, 22, 125, 16));
+    campo(ppGroupHeaderBand1, "descricao_familia", QRectF(128, 22, 360, 16));
+    rotulo(ppGroupHeaderBand1, tr("Data Programação:"), QRectF(500, 22, 140, 16));
+    campo(ppGroupHeaderBand1, "data_programacao", QRectF(644, 22, 120, 16));
 
     ppGroupFooterBand1 = addBand(QStringLiteral("ppGroupFooterBand1"), Band::GroupFooter, 4);
     ppGroupFooterBand1->groupField = QStringLiteral("origem");
@@ -132,19 +132,19 @@ void RelatorioProgramacao::montaMateriaPrima()
             {{"quantidade", tr("Quantidade"), 60},
              {"descricao_procedencia", tr("Procedência"), 110},
              {"placa", tr("Placa"), 55},
-             {"observacao", tr("Observação"), 120, true},
-             {"descricao_produto", tr("Produto"), 160},
+             {"observacao", tr("Observação"), 110, true},
+             {"descricao_produto", tr("Produto"), 140},
              {"data_abate", tr("Data Abate"), 60},
-             {"numero_lote", tr("Lote Abate"), 50},
+             {"numero_lote", tr("Lote Abate"), 55},
              {"sif", tr("SIF"), 40},
              {"numero_certificado", tr("Certificado"), 70},
              {"id_recepcao_produto", tr("Recepção"), 55},
-             {"descricao_linha", tr("Linha Abate"), 100}});
+             {"descricao_linha", tr("Linha Abate"), 95}});
     detalhe->find(QStringLiteral("txt_quantidade"))->alignment = Qt::AlignRight;
-    double x = 880;
+    double x = cabecalho->find(QStringLiteral("lbl_descricao_linha"))->rect.left() + 95;
     for (const auto& [field, caption, largura] :
-         {std::tuple{"sobra", tr("Sobra"), 40.0}, std::tuple{"ignora_pesagem_conferencia", tr("Ignorar Pesagem"), 65.0},
-          std::tuple{"ignora_leitura_etiqueta", tr("Ignorar Leitura"), 65.0}}) {
+         {std::tuple{"sobra", tr("Sobra"), 40.0}, std::tuple{"ignora_pesagem_conferencia", tr("Ignorar Pesagem"), 75.0},
+          std::tuple{"ignora_leitura_etiqueta", tr("Ignorar Leitura"), 75.0}}) {
         rotulo(cabecalho, caption, QRectF(x, 2, largura - 2, 12), negrito());
         DBCheckBox* box = detalhe->add<DBCheckBox>(QStringLiteral("chk_") + QString::fromLatin1(field),
                                                    QRectF(x, 1, 12, 12));
@@ -178,21 +178,21 @@ void RelatorioProgramacao::montaItens()
     Band* linha = ItensOrdemProducao->addBand(QStringLiteral("ppGroupHeaderBand2"), Band::GroupHeader, 18);
     linha->groupField = QStringLiteral("descricao_linha");
     rotulo(linha, tr("Linha:"), QRectF(0, 3, 40, 14));
-    campo(linha, "descricao_linha", QRectF(42, 3, 500, 14));
+    campo(linha, "descricao_linha", QRectF(46, 3, 500, 14));
     Band* detalhe = ItensOrdemProducao->addBand(QStringLiteral("ppDetailBand2"), Band::Detail, 14);
     const std::vector<Coluna> antes{{"codigo_produto", tr("Produto"), 55},
-                                    {"descricao_produto", tr("Descrição"), 155},
+                                    {"descricao_produto", tr("Descrição"), 145},
                                     {"quantidade_produzir", tr("Quantidade"), 75},
                                     {"tipo_unidade_medida", tr("Und."), 28},
                                     {"destino", tr("Destino"), 100},
-                                    {"ordem_venda", tr("Ordem Venda"), 120},
+                                    {"ordem_venda", tr("Ordem Venda"), 130},
                                     {"dias_validade", tr("Validade"), 50},
                                     {"observacao", tr("Observações"), 110, true},
                                     {"lote", tr("Lote"), 35},
                                     {"id_layout_exp", tr("Layout"), 40},
                                     {"data_etiqueta", tr("Data"), 60},
-                                    {"estimativa", tr("Estimat. Cx"), 55},
-                                    {"registro_rotulo", tr("Rotulo"), 70},
+                                    {"estimativa", tr("Estimat. Cx"), 60},
+                                    {"registro_rotulo", tr("Rotulo"), 65},
                                     {"rastreabilidade", tr("Rastreabilidade"), 90}};
     colunas(cabecalho, detalhe, antes);
     // The captions sit on the lower line; the label box spans its two columns above them.

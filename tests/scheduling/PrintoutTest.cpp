@@ -105,7 +105,11 @@ TEST_F(Printout, ADeboningSheetShowsItsRawMaterialWithTotalAndItsProducts)
                               "1002 CONTRA FILÉ BOVINO RESFRIADO 50.000 Cx MI 30 Dias OBS 2 1 1 - ",
                               "1003 ALCATRA BOVINA RESFRIADA 1000.000 Kg ME - CHINA (AMT-CN-0042) ANP-EXP-002 30 Dias OBS 3 1 1 50 ",
                               "1004 MAMINHA BOVINA RESFRIADA 300.000 Kg MI 30 Dias OBS 4 1 1 300 "})
-        EXPECT_TRUE(text.contains(QString::fromUtf8(linha))) << linha;
+    {
+        // Neighbouring columns may come out of the PDF without the blank between them.
+        const QString padrao = QRegularExpression::escape(QString::fromUtf8(linha)).replace(QStringLiteral("\\ "), QStringLiteral(" ?"));
+        EXPECT_TRUE(QRegularExpression(padrao).match(text).hasMatch()) << linha << "\n" << text.toStdString();
+    }
     EXPECT_FALSE(text.contains(QStringLiteral("OBS 5"))) << "without label layout";
     pdfFirstPageAsPicture(pdf, QStringLiteral("programacao-desossa"));
 }
