@@ -17,6 +17,13 @@ QPageLayout layoutOf(const Report& r)
 }
 } // namespace
 
+Report* Band::addSubReport(const QString& name)
+{
+    subReports.push_back(std::make_unique<Report>());
+    subReports.back()->name = name;
+    return subReports.back().get();
+}
+
 void Band::remove(Control* control)
 {
     std::erase_if(controls, [control](const std::unique_ptr<Control>& c) { return c.get() == control; });
@@ -103,6 +110,198 @@ void Report::printToPdf(const QString& path)
     print(printer);
 }
 
+namespace {
+
+std::vector<Band*> enabledOf(const Report& r, Band::Type type)
+{
+    std::vector<Band*> found;
+    for (const auto& b : r.bands)
+        if (b->enabled && b->type == type)
+            found.push_back(b.get());
+    return found;
+}
+
+// Lays the bands of a report and of its sub-reports down the pages: the page
+// header and the column headers in force at the top, the page footer at the
+// bottom, a new page when a body band would run into the footer.
+class Pager {
+public:
+    Pager(Report& root, QPrinter& printer, PaintContext& ctx) : root_(root), printer_(printer), rootCtx_(ctx)
+    {
+        bottom_ = root.pageHeight();
+        pageHeaders_ = enabledOf(root, Band::PageHeader);
+        pageFooters_ = enabledOf(root, Band::PageFooter);
+        for (Band* b : pageFooters_)
+            footerHeight_ += b->height;
+    }
+
+    void run()
+    {
+        for (Band* b : enabledOf(root_, Band::ColumnHeader))
+            repeated_.push_back({b, &rootCtx_});
+        startPage();
+        titles(root_, rootCtx_);
+        body(root_, rootCtx_);
+        endPage();
+    }
+
+private:
+    struct Repeated {
+        Band* band;
+        PaintContext* ctx;
+    };
+
+    void paint(Band* b, PaintContext& ctx)
+    {
+        ctx.pageNumber = rootCtx_.pageNumber;
+        if (b->BeforePrint)
+            b->BeforePrint(*b);
+        const double h = b->heightFor(ctx);
+        b->paint(ctx, y_, h);
+        y_ += h;
+    }
+
+    void startPage()
+    {
+        y_ = 0;
+        bodyOnPage_ = false;
+        for (Band* b : pageHeaders_)
+            paint(b, rootCtx_);
+        for (const Repeated& r : repeated_)
+            paint(r.band, *r.ctx);
+    }
+
+    void endPage()
+    {
+        y_ = bottom_ - footerHeight_;
+        for (Band* b : pageFooters_)
+            paint(b, rootCtx_);
+    }
+
+    void breakPage()
+    {
+        endPage();
+        printer_.newPage();
+        ++rootCtx_.pageNumber;
+        startPage();
+    }
+
+    void printBody(Band* b, PaintContext& ctx)
+    {
+        ctx.pageNumber = rootCtx_.pageNumber;
+        if (b->BeforePrint)
+            b->BeforePrint(*b);
+        if (!b->enabled)
+            return;
+        const double h = b->heightFor(ctx);
+        if (bodyOnPage_ && y_ + h > bottom_ - footerHeight_)
+            breakPage();
+        ctx.pageNumber = rootCtx_.pageNumber;
+        b->paint(ctx, y_, h);
+        y_ += h;
+        bodyOnPage_ = true;
+        for (const auto& sub : b->subReports)
+            if (sub->enabled)
+                subReport(*sub, ctx);
+    }
+
+    void subReport(Report& r, const PaintContext& parent)
+    {
+        if (r.BeforePrint)
+            r.BeforePrint();
+        if (!r.enabled)
+            return;
+        PaintContext ctx = parent;
+        ctx.dataSet = r.dataSet;
+        ctx.record = -1;
+        ctx.scopeFirst = 0;
+        const size_t repeatedBefore = repeated_.size();
+        titles(r, ctx);
+        for (Band* b : enabledOf(r, Band::ColumnHeader)) {
+            printBody(b, ctx);
+            repeated_.push_back({b, &ctx});
+        }
+        body(r, ctx);
+        repeated_.resize(repeatedBefore);
+    }
+
+    void titles(Report& r, PaintContext& ctx)
+    {
+        const int records = r.dataSet && r.dataSet->active() ? r.dataSet->recordCount() : 0;
+        ctx.record = records > 0 ? 0 : -1;
+        ctx.scopeFirst = 0;
+        for (Band* b : enabledOf(r, Band::Title))
+            printBody(b, ctx);
+    }
+
+    // Groups, details and summary of one report.
+    void body(Report& r, PaintContext& ctx)
+    {
+        db::DataSet* ds = r.dataSet;
+        const int records = ds && ds->active() ? ds->recordCount() : 0;
+        const std::vector<Band*> groupHeaders = enabledOf(r, Band::GroupHeader);
+        const std::vector<Band*> details = enabledOf(r, Band::Detail);
+        const std::vector<Band*> groupFooters = enabledOf(r, Band::GroupFooter);
+        std::vector<int> groupFirst(groupHeaders.size(), 0);
+        auto keyOf = [ds](const Band* b, int record) {
+            const int i = ds->fieldIndex(b->groupField);
+            return i < 0 ? QVariant() : ds->valueAt(record, i);
+        };
+        // Group footers close the groups from the innermost out, on the group's last record.
+        auto closeGroups = [&](size_t fromLevel, int lastRecord) {
+            ctx.record = lastRecord;
+            for (size_t level = groupFooters.size(); level-- > fromLevel;) {
+                ctx.scopeFirst = level < groupFirst.size() ? groupFirst[level] : 0;
+                printBody(groupFooters[level], ctx);
+            }
+        };
+
+        for (int record = 0; record < records; ++record) {
+            size_t changed = groupHeaders.size();
+            for (size_t level = 0; level < groupHeaders.size(); ++level) {
+                if (record == 0
+                    || !db::valuesEqual(keyOf(groupHeaders[level], record), keyOf(groupHeaders[level], record - 1))) {
+                    changed = level;
+                    break;
+                }
+            }
+            if (record > 0 && changed < groupHeaders.size())
+                closeGroups(std::min(changed, groupFooters.size()), record - 1);
+            ctx.record = record;
+            for (size_t level = changed; level < groupHeaders.size(); ++level) {
+                groupFirst[level] = record;
+                ctx.scopeFirst = record;
+                if (groupHeaders[level]->newPage && bodyOnPage_ && record > 0)
+                    breakPage();
+                printBody(groupHeaders[level], ctx);
+            }
+            ctx.scopeFirst = groupFirst.empty() ? 0 : groupFirst.back();
+            for (Band* b : details)
+                printBody(b, ctx);
+        }
+        if (records > 0)
+            closeGroups(0, records - 1);
+        ctx.record = records > 0 ? records - 1 : -1;
+        ctx.scopeFirst = 0;
+        if (records > 0 || r.printIfEmpty)
+            for (Band* b : enabledOf(r, Band::Summary))
+                printBody(b, ctx);
+    }
+
+    Report& root_;
+    QPrinter& printer_;
+    PaintContext& rootCtx_;
+    std::vector<Band*> pageHeaders_;
+    std::vector<Band*> pageFooters_;
+    std::vector<Repeated> repeated_;
+    double footerHeight_ = 0;
+    double bottom_ = 0;
+    double y_ = 0;
+    bool bodyOnPage_ = false;
+};
+
+} // namespace
+
 void Report::print(QPrinter& printer)
 {
     setUpPrinter(printer);
@@ -119,101 +318,7 @@ void Report::print(QPrinter& printer)
     ctx.dataSet = dataSet;
     ctx.printedAt = QDateTime::currentDateTime();
     ctx.bandWidth = bandWidth();
-    const double bottom = pageHeight();
-
-    auto enabledOf = [this](Band::Type type) {
-        std::vector<Band*> found;
-        for (const auto& b : bands)
-            if (b->enabled && b->type == type)
-                found.push_back(b.get());
-        return found;
-    };
-    const std::vector<Band*> pageHeaders = enabledOf(Band::PageHeader);
-    const std::vector<Band*> columnHeaders = enabledOf(Band::ColumnHeader);
-    const std::vector<Band*> groupHeaders = enabledOf(Band::GroupHeader);
-    const std::vector<Band*> details = enabledOf(Band::Detail);
-    const std::vector<Band*> groupFooters = enabledOf(Band::GroupFooter);
-    const std::vector<Band*> summaries = enabledOf(Band::Summary);
-    const std::vector<Band*> pageFooters = enabledOf(Band::PageFooter);
-
-    double footerHeight = 0;
-    for (Band* b : pageFooters)
-        footerHeight += b->height;
-
-    double y = 0;
-    bool bodyOnPage = false;
-    auto printBand = [&](Band* b) {
-        if (b->BeforePrint)
-            b->BeforePrint(*b);
-        const double h = b->heightFor(ctx);
-        b->paint(ctx, y, h);
-        y += h;
-    };
-    auto startPage = [&] {
-        y = 0;
-        bodyOnPage = false;
-        for (Band* b : pageHeaders)
-            printBand(b);
-        for (Band* b : columnHeaders)
-            printBand(b);
-    };
-    auto endPage = [&] {
-        y = bottom - footerHeight;
-        for (Band* b : pageFooters)
-            printBand(b);
-    };
-    // Body bands: a new page first when the band would run into the footer.
-    auto printBody = [&](Band* b) {
-        if (b->BeforePrint)
-            b->BeforePrint(*b);
-        const double h = b->heightFor(ctx);
-        if (bodyOnPage && y + h > bottom - footerHeight) {
-            endPage();
-            printer.newPage();
-            ++ctx.pageNumber;
-            startPage();
-        }
-        b->paint(ctx, y, h);
-        y += h;
-        bodyOnPage = true;
-    };
-
-    startPage();
-    const int records = dataSet && dataSet->active() ? dataSet->recordCount() : 0;
-    auto keyOf = [this](const Band* b, int record) {
-        const int i = dataSet->fieldIndex(b->groupField);
-        return i < 0 ? QVariant() : dataSet->valueAt(record, i);
-    };
-    // Group footers close the groups from the innermost out, on the group's last record.
-    auto closeGroups = [&](size_t fromLevel, int lastRecord) {
-        ctx.record = lastRecord;
-        for (size_t level = groupFooters.size(); level-- > fromLevel;)
-            printBody(groupFooters[level]);
-    };
-    for (int record = 0; record < records; ++record) {
-        size_t changed = groupHeaders.size();
-        for (size_t level = 0; level < groupHeaders.size(); ++level) {
-            if (record == 0
-                || !db::valuesEqual(keyOf(groupHeaders[level], record), keyOf(groupHeaders[level], record - 1))) {
-                changed = level;
-                break;
-            }
-        }
-        if (record > 0 && changed < groupHeaders.size())
-            closeGroups(std::min(changed, groupFooters.size()), record - 1);
-        ctx.record = record;
-        for (size_t level = changed; level < groupHeaders.size(); ++level)
-            printBody(groupHeaders[level]);
-        for (Band* b : details)
-            printBody(b);
-    }
-    if (records > 0)
-        closeGroups(0, records - 1);
-    ctx.record = records > 0 ? records - 1 : -1;
-    if (records > 0 || printIfEmpty)
-        for (Band* b : summaries)
-            printBody(b);
-    endPage();
+    Pager(*this, printer, ctx).run();
     painter.end();
     pagesPrinted_ = ctx.pageNumber;
 }

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 
 namespace report {
 
@@ -71,6 +72,59 @@ void DBText::paint(const PaintContext& ctx, double bandTop) const
     QRectF r = placed(ctx, bandTop);
     r.setHeight(heightFor(ctx));
     p.drawText(r, static_cast<int>(alignment | Qt::AlignTop | Qt::TextWordWrap), text(ctx));
+}
+
+double DBCalc::value(const PaintContext& ctx) const
+{
+    db::DataSet* ds = dataSet ? dataSet : ctx.dataSet;
+    const int i = ds ? ds->fieldIndex(fieldName) : -1;
+    if (i < 0 || ctx.record < 0)
+        return 0;
+    double sum = 0;
+    const int last = std::min(ctx.record, ds->recordCount() - 1);
+    for (int r = std::max(ctx.scopeFirst, 0); r <= last; ++r)
+        sum += ds->valueAt(r, i).toDouble();
+    return sum;
+}
+
+QString DBCalc::text(const PaintContext& ctx) const
+{
+    db::DataSet* ds = dataSet ? dataSet : ctx.dataSet;
+    const int i = ds ? ds->fieldIndex(fieldName) : -1;
+    const QString format = !displayFormat.isEmpty() || i < 0 ? displayFormat : ds->fields()[i].displayFormat;
+    return db::formatValue(value(ctx), format);
+}
+
+bool DBCheckBox::checked(const PaintContext& ctx) const
+{
+    db::DataSet* ds = dataSet ? dataSet : ctx.dataSet;
+    if (!ds || ctx.record < 0 || ctx.record >= ds->recordCount())
+        return false;
+    const int i = ds->fieldIndex(fieldName);
+    return i >= 0 && ds->valueAt(ctx.record, i).toString().trimmed() == checkedValue;
+}
+
+QString DBCheckBox::text(const PaintContext& ctx) const
+{
+    return checked(ctx) ? QStringLiteral("X") : QString();
+}
+
+void DBCheckBox::paint(const PaintContext& ctx, double bandTop) const
+{
+    QPainter& p = *ctx.painter;
+    const QRectF r = placed(ctx, bandTop);
+    const double side = std::min({r.width(), r.height(), 12.0});
+    const QRectF box(r.left() + (r.width() - side) / 2, r.top() + (r.height() - side) / 2, side, side);
+    p.setPen(QPen(color, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(box);
+    if (!checked(ctx))
+        return;
+    QFont mark = font;
+    mark.setPixelSize(std::max(1, int(side - 2)));
+    mark.setBold(true);
+    p.setFont(mark);
+    p.drawText(box, static_cast<int>(Qt::AlignCenter | Qt::TextSingleLine), text(ctx));
 }
 
 QString SysData::text(const PaintContext& ctx) const

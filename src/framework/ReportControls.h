@@ -25,6 +25,7 @@ struct PaintContext {
     QPainter* painter = nullptr;
     db::DataSet* dataSet = nullptr;
     int record = -1;       // row of the data set being printed, -1 outside the detail
+    int scopeFirst = 0;    // first row of the group (or report) a sum covers, up to `record`
     int pageNumber = 1;
     QDateTime printedAt;
     double bandWidth = 0;
@@ -72,6 +73,31 @@ public:
     bool stretch = false;
     QString text(const PaintContext& ctx) const override;
     double heightFor(const PaintContext& ctx) const override;
+    void paint(const PaintContext& ctx, double bandTop) const override;
+};
+
+// The sum of a numeric field over the rows of the band's group, or of the
+// whole report in a summary, in the given display format (else the field's).
+class DBCalc : public Control {
+public:
+    using Control::Control;
+    db::DataSet* dataSet = nullptr;
+    QString fieldName;
+    QString displayFormat;
+    double value(const PaintContext& ctx) const;
+    QString text(const PaintContext& ctx) const override;
+};
+
+// A box, marked with an "X" when the field of the current record holds the
+// checked value. The mark is a letter, so the page's text shows it.
+class DBCheckBox : public Control {
+public:
+    using Control::Control;
+    db::DataSet* dataSet = nullptr;
+    QString fieldName;
+    QString checkedValue = QStringLiteral("1");
+    bool checked(const PaintContext& ctx) const;
+    QString text(const PaintContext& ctx) const override;
     void paint(const PaintContext& ctx, double bandTop) const override;
 };
 

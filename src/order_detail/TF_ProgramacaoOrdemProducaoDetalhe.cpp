@@ -162,13 +162,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::buildHeader()
 
     // Row 1: description, priority.
     on.bound(DBEdit4, "DBEdit4", "descricao");
-    connect(DBEdit4, &QLineEdit::textEdited, DBEdit4, [this](const QString& t) {
-        if (t == t.toUpper())
-            return;
-        const int at = DBEdit4->cursorPosition();
-        DBEdit4->setText(t.toUpper());
-        DBEdit4->setCursorPosition(at);
-    });
+    widgets::maiusculas(DBEdit4);
     on.label(lblPrioridade, "lblPrioridade");
     on.bound(DBEdit5, "DBEdit5", "prioridade", layout::atMost(60));
     layout::gridRow(grid, 1, {on.label("Label_Descricao"), layout::row({layout::stretching(DBEdit4), lblPrioridade, DBEdit5})});

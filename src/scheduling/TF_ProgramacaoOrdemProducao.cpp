@@ -15,7 +15,8 @@
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/EncerramentoProducao.h"
 #include "scheduling/ProgramacaoSql.h"
-#include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "scheduling/RelatorioProgramacao.h"
+#include "scheduling/TF_ProgramacaoOrdemProducaoDetalheMae.h"
 #include "schema/ProgramacaoTravada.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
@@ -84,6 +85,7 @@ TF_ProgramacaoOrdemProducao::TF_ProgramacaoOrdemProducao(QWidget* parent) : TF_E
     connect(MainTable, &db::DataSet::stateChanged, this, [this] { guarded([this] { DS_MainTableStateChange(); }); });
 
     buildToolBar();
+    criaRelatorio();
 
     const layout::Controls on(this);
     on.label(Label_Linha, "Label_Linha");
@@ -155,9 +157,8 @@ void TF_ProgramacaoOrdemProducao::buildToolBar()
     layout::onClick(this, B_Insumos, &TF_ProgramacaoOrdemProducao::B_InsumosClick);
     layout::onClick(this, b_copiar, &TF_ProgramacaoOrdemProducao::b_copiarClick);
     layout::onClick(this, b_fechar, &TF_ProgramacaoOrdemProducao::b_fecharClick);
-    // Operations that later work brings: the buttons are in place already.
     layout::onClick(this, btnLiberarOP, &TF_ProgramacaoOrdemProducao::btnLiberarOPClick);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { guarded([this] { notYetAvailable(); }); });
+    layout::onClick(this, SpeedButton1, &TF_ProgramacaoOrdemProducao::SpeedButton1Click);
 }
 
 void TF_ProgramacaoOrdemProducao::buildGenerica()
@@ -228,7 +229,7 @@ void TF_ProgramacaoOrdemProducao::FormCreate()
         new TF_ProgramacaoOrdemProducaoDetalhe(*this, this);
     F_ProgramacaoOrdemProducaoDetalhe->setWindowFlag(Qt::Window);
     F_ProgramacaoOrdemProducaoDetalheMae =
-        new TF_ProgramacaoOrdemProducaoRegistro(Q_TabelaMae, this);
+        new TF_ProgramacaoOrdemProducaoDetalheMae(*this, Q_TabelaMae, this);
     F_ProgramacaoOrdemProducaoDetalheMae->setWindowFlag(Qt::Window);
     OPsSelecionadas.clear();
     LegendasLiberacao.clear();
@@ -651,14 +652,6 @@ void TF_ProgramacaoOrdemProducao::DBPlanner2ItemSelect(int)
 }
 
 // ---- texts -----------------------------------------------------------------------------------
-
-// The programming printout comes with a later version.
-void TF_ProgramacaoOrdemProducao::B_PrintClick() { notYetAvailable(); }
-
-void TF_ProgramacaoOrdemProducao::notYetAvailable() const
-{
-    Dialogs::information(tr("Esta operação ainda não está disponível nesta versão."));
-}
 
 void TF_ProgramacaoOrdemProducao::changeEvent(QEvent* event)
 {

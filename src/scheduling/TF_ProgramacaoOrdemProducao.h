@@ -6,15 +6,16 @@
 #include <QDate>
 #include <QList>
 #include <QStringList>
-
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QRadioButton;
 class QTabWidget;
 class TF_ProgramacaoOrdemProducaoDetalhe;
-class TF_ProgramacaoOrdemProducaoRegistro;
+class TF_ProgramacaoOrdemProducaoDetalheMae;
+class RelatorioProgramacao;
 struct ChamadaProtheus;
 namespace widgets {
 class DateEdit;
@@ -45,7 +46,7 @@ public:
 
     // Record forms (created with the screen).
     TF_ProgramacaoOrdemProducaoDetalhe* F_ProgramacaoOrdemProducaoDetalhe = nullptr;
-    TF_ProgramacaoOrdemProducaoRegistro* F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
+    TF_ProgramacaoOrdemProducaoDetalheMae* F_ProgramacaoOrdemProducaoDetalheMae = nullptr;
 
     // Fields.
     bool vAbrindoQuery = false;
@@ -125,6 +126,13 @@ public:
     virtual void b_copiarClick();
     virtual void btnProgramarEncomendaClick();
     virtual void btnLiberarExpedicaoClick();
+    virtual void SpeedButton1Click();
+
+    // The programming printout (ppReport1) and its queries.
+    db::DataSet* Q_Relatorio;
+    db::DataSet* Q_Desossa;
+    db::DataSet* Q_ItemProducao;
+    std::unique_ptr<RelatorioProgramacao> ppReport1;
     // Creates, in one transaction, the programming's items for the listed order
     // items (numbers separated by commas); a failure leaves none of them.
     void GerarItensEncomenda(const QString& itens, double idTabelaPcp);
@@ -145,7 +153,6 @@ public:
     bool estoqueOnLine() const override { return v_estoque_on_line; }
     void setarCaptionBotaoFechar(TSpeedButton* pFechar) override;
     const QObject* botaoLiberarOP() const override;
-    void notYetAvailable() const override;
 
     // Ending and reactivating production.
     // Ends one programming at the date; a refusal raises schema::OperacaoRecusada
@@ -230,6 +237,9 @@ private:
     void Q_TabelaMaeAfterInsert();
     void Q_TabelaMaeBeforeDelete();
     void abreTabelaMae(const QVariant& id);
+
+    // Printout.
+    void criaRelatorio();
 
     int bandaTurno_ = -1;
     int tabAnterior_ = -1;

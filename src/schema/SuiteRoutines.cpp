@@ -20,6 +20,12 @@ QVariant getNoInsert(db::Database& db) { return db.exec(QStringLiteral("select p
 QVariant getNoUpdate(db::Database& db) { return db.exec(QStringLiteral("select pkg_vardo.get_no_update()")).value(0, 0); }
 QVariant getNoDelete(db::Database& db) { return db.exec(QStringLiteral("select pkg_vardo.get_no_delete()")).value(0, 0); }
 
+void consumoTeorico(db::Database& db, const QVariant& codigoEmpresa, const QDateTime& dataBase)
+{
+    db.exec(QStringLiteral("select pkg_ficha_tecnica.consumo_teorico(:p_codigo_empresa, :p_data_base)"),
+            {{"p_codigo_empresa", codigoEmpresa}, {"p_data_base", dataBase}});
+}
+
 QString mensagemErro(db::Database& db, const QString& technicalMessage)
 {
     return db.exec(QStringLiteral("select pkg_erro.mensagem_erro(:1) as mensagem"), {{"1", technicalMessage}})

@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +17,9 @@ QVariant getEmpresa(db::Database& db);
 QVariant getNoInsert(db::Database& db);
 QVariant getNoUpdate(db::Database& db);
 QVariant getNoDelete(db::Database& db);
+
+// Computes the theoretical consumption of inputs of the company's programmings of a day.
+void consumoTeorico(db::Database& db, const QVariant& codigoEmpresa, const QDateTime& dataBase);
 
 // The user message for a technical error text.
 QString mensagemErro(db::Database& db, const QString& technicalMessage);

@@ -41,6 +41,4 @@ public:
     // "E" ends the current programming at the date (the server's day when null),
     // any other value reactivates it; btnFechar's caption follows. A refusal is shown and aborts.
     virtual void encerrarReatiavarOP(const QString& operacao, TSpeedButton* btnFechar, const QDate& data, const Etapas& etapas) = 0;
-    // The notice of the operations later versions bring.
-    virtual void notYetAvailable() const = 0;
 };

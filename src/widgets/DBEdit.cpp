@@ -82,4 +82,15 @@ void DBEdit::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
+void maiusculas(QLineEdit* edit)
+{
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& t) {
+        if (t == t.toUpper())
+            return;
+        const int at = edit->cursorPosition();
+        edit->setText(t.toUpper());
+        edit->setCursorPosition(at);
+    });
+}
+
 } // namespace widgets

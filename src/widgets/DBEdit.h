@@ -41,4 +41,7 @@ private:
     FieldLink link_;
 };
 
+// Turns what the user types in the edit into upper case as it is typed.
+void maiusculas(QLineEdit* edit);
+
 } // namespace widgets

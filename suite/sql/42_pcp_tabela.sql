@@ -766,6 +766,8 @@ BEGIN
                 AND t.data_programacao < p_data_base::date + 1
                 AND t.situacao NOT IN ('X')
                 AND t.data_fechamento IS NULL
+                -- a finalised consumption is the real one: recomputing it would lose it
+                AND t.data_finalizacao_consumo IS NULL
                 AND t.operacao IS DISTINCT FROM 'C'
               ORDER BY t.id_tabela_pcp LOOP
         PERFORM pkg_tabela_pcp.calcula_insumos(r.id_tabela_pcp, 0, NULL);

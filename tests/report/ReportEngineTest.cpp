@@ -70,3 +70,104 @@ TEST_F(ReportEngine, PageSetupFollowsOrientationAndMargins)
     r.marginsMm = {20, 20, 20, 20};
     EXPECT_NEAR(r.bandWidth(), mmToPixels(297 - 40), 1);
 }
+
+namespace {
+// A parent with one record per origin and, in its group footer, a sub-report of
+// `linhas` items in two product lines with a title, column header, line groups,
+// a tick and a grand total.
+struct WithSubReport {
+    QObject owner;
+    db::DataSet* origens;
+    db::DataSet* itens;
+    Report r;
+
+    explicit WithSubReport(int linhas)
+    {
+        origens = new db::DataSet(&Data_Base(), &owner);
+        origens->setSql(QStringLiteral("select * from (values ('P', 'Desossa'), ('T', 'Miudos')) v(origem, nome) order by 1"));
+        origens->open();
+        itens = new db::DataSet(&Data_Base(), &owner);
+        itens->setSql(QStringLiteral("select case when g <= :n::int / 2 then 'Linha A' else 'Linha B' end linha, 'produto ' || g produto,"
+                                     " g * 10 quantidade, (g % 2)::text marcado from generate_series(1, :n::int) g order by 1, g"));
+        itens->setParam(QStringLiteral("n"), linhas);
+        itens->open();
+
+        r.dataSet = origens;
+        Band* page = r.addBand(QStringLiteral("Topo"), Band::PageHeader, 20);
+        page->add<Label>(QStringLiteral("LTopo"), QRectF(0, 0, 300, 16))->caption = QStringLiteral("CABECALHO DA PAGINA");
+        Band* foot = r.addBand(QStringLiteral("Rodape"), Band::PageFooter, 20);
+        foot->add<Label>(QStringLiteral("LPag"), QRectF(0, 2, 60, 16))->caption = QStringLiteral("Pag.:");
+        foot->add<SysData>(QStringLiteral("SPag"), QRectF(60, 2, 40, 16))->kind = SysData::PageNumber;
+        Band* grupo = r.addBand(QStringLiteral("Grupo"), Band::GroupHeader, 20);
+        grupo->groupField = QStringLiteral("origem");
+        grupo->newPage = true;
+        grupo->add<DBText>(QStringLiteral("TOrigem"), QRectF(0, 2, 300, 16))->fieldName = QStringLiteral("nome");
+        Band* fim = r.addBand(QStringLiteral("FimGrupo"), Band::GroupFooter, 4);
+        fim->groupField = QStringLiteral("origem");
+
+        Report* sub = fim->addSubReport(QStringLiteral("Itens"));
+        sub->dataSet = itens;
+        sub->addBand(QStringLiteral("Titulo"), Band::Title, 20)
+            ->add<Label>(QStringLiteral("LTitulo"), QRectF(0, 0, 300, 16))->caption = QStringLiteral("Produtos da Origem");
+        sub->addBand(QStringLiteral("Colunas"), Band::ColumnHeader, 18)
+            ->add<Label>(QStringLiteral("LColunas"), QRectF(0, 0, 300, 16))->caption = QStringLiteral("Produto Quantidade");
+        Band* linha = sub->addBand(QStringLiteral("Linha"), Band::GroupHeader, 18);
+        linha->groupField = QStringLiteral("linha");
+        linha->add<DBText>(QStringLiteral("TLinha"), QRectF(0, 0, 300, 16))->fieldName = QStringLiteral("linha");
+        Band* det = sub->addBand(QStringLiteral("Detalhe"), Band::Detail, 18);
+        det->add<DBText>(QStringLiteral("TProduto"), QRectF(20, 0, 150, 16))->fieldName = QStringLiteral("produto");
+        det->add<DBText>(QStringLiteral("TQtde"), QRectF(180, 0, 80, 16))->fieldName = QStringLiteral("quantidade");
+        det->add<DBCheckBox>(QStringLiteral("CMarcado"), QRectF(280, 0, 16, 16))->fieldName = QStringLiteral("marcado");
+        Band* fimLinha = sub->addBand(QStringLiteral("FimLinha"), Band::GroupFooter, 18);
+        fimLinha->groupField = QStringLiteral("linha");
+        DBCalc* somaLinha = fimLinha->add<DBCalc>(QStringLiteral("SLinha"), QRectF(180, 0, 120, 16));
+        somaLinha->fieldName = QStringLiteral("quantidade");
+        somaLinha->displayFormat = QStringLiteral("Linha #,0");
+        Band* resumo = sub->addBand(QStringLiteral("Resumo"), Band::Summary, 18);
+        DBCalc* total = resumo->add<DBCalc>(QStringLiteral("STotal"), QRectF(180, 0, 120, 16));
+        total->fieldName = QStringLiteral("quantidade");
+        total->displayFormat = QStringLiteral("Total #,0;-#,0");
+    }
+};
+} // namespace
+
+TEST_F(ReportEngine, SubReportPrintsInlineWithGroupsSumsAndTicks)
+{
+    WithSubReport f(4); // lines A: 1, 2; B: 3, 4
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("sub.pdf"));
+    f.r.printToPdf(pdf);
+    ASSERT_EQ(pdfPages(pdf), 2) << "the second origin starts a page of its own";
+    const QString first = pdfText(pdf, 1, 1).simplified();
+    const QRegularExpression order(QStringLiteral(
+        "CABECALHO DA PAGINA Desossa Produtos da Origem Produto Quantidade Linha A produto 1 10 X produto 2 20 "
+        "Linha 30 Linha B produto 3 30 X produto 4 40 Linha 70 Total 100 Pag.: 1"));
+    EXPECT_TRUE(order.match(first).hasMatch()) << first.toStdString();
+    const QString second = pdfText(pdf, 2, 2).simplified();
+    EXPECT_TRUE(second.startsWith(QStringLiteral("CABECALHO DA PAGINA Miudos Produtos da Origem"))) << second.toStdString();
+    EXPECT_TRUE(second.contains(QStringLiteral("Total 100 Pag.: 2"))) << "each run of the sub-report sums its own rows";
+}
+
+TEST_F(ReportEngine, LongSubReportRunsOntoNewPagesUnderTheParentsHeaderAndFooter)
+{
+    WithSubReport f(120);
+    f.origens->setSql(QStringLiteral("select 'P' origem, 'Desossa' nome"));
+    f.origens->close();
+    f.origens->open();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("longo.pdf"));
+    f.r.printToPdf(pdf);
+    const int pages = pdfPages(pdf);
+    ASSERT_GE(pages, 2);
+    EXPECT_EQ(f.r.pagesPrinted(), pages);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = pdfText(pdf, page, page).simplified();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("CABECALHO DA PAGINA"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Produto Quantidade"))) << "column header on page " << page;
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Pag.: %1").arg(page))) << text.toStdString();
+    }
+    const QString all = pdfText(pdf).simplified();
+    EXPECT_EQ(all.count(QStringLiteral("Produtos da Origem")), 1) << "the title prints once";
+    EXPECT_TRUE(all.contains(QStringLiteral("produto 120 1200")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Total 72.600"))) << "sum of 10..1200 in Brazilian format";
+}

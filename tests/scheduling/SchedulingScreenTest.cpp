@@ -4,7 +4,7 @@
 #include "db/Database.h"
 #include "framework/TSpeedButton.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
-#include "scheduling/TF_ProgramacaoOrdemProducaoRegistro.h"
+#include "scheduling/TF_ProgramacaoOrdemProducaoDetalheMae.h"
 #include "session/DataModuleLibrary.h"
 #include "session/LanguageDispatcher.h"
 #include "widgets/DBEdit.h"
@@ -176,16 +176,6 @@ TEST_F(SchedulingTest, LaterOperationsAreInPlaceWithTheirCaptions)
     EXPECT_EQ(screen->b_fechar->toolTip(), "Fechar Ordem de Produção");
     EXPECT_EQ(screen->SpeedButton1->text(), "&Gerar Consumo");
     EXPECT_TRUE(screen->SpeedButton1->isEnabled()) << "the demo suite generates theoretical consumption";
-    chooseLine(1);
-    locate(108);
-    screen->SpeedButton1->click();
-    ASSERT_EQ(dialogs->shown.size(), 1);
-    EXPECT_EQ(dialogs->shown[0].icon, Dialogs::Icon::Information);
-    // So does the printout, until it comes.
-    ASSERT_TRUE(screen->B_Print->isEnabled());
-    screen->B_Print->click();
-    ASSERT_EQ(dialogs->shown.size(), 2);
-    EXPECT_EQ(dialogs->shown[1].text, dialogs->shown[0].text) << "and no listing preview";
 }
 
 TEST_F(SchedulingTest, NewMotherOrderIsStoredOnTheLineAndListedFirst)
@@ -196,9 +186,9 @@ TEST_F(SchedulingTest, NewMotherOrderIsStoredOnTheLineAndListedFirst)
     settle();
     const QDate dia = QDate::currentDate().addDays(2);
     whenModal([&](QWidget* w) {
-        auto* form = qobject_cast<TF_ProgramacaoOrdemProducaoRegistro*>(w);
+        auto* form = qobject_cast<TF_ProgramacaoOrdemProducaoDetalheMae*>(w);
         ASSERT_TRUE(form);
-        auto* descricao = form->findChild<widgets::DBEdit*>("DBEdit_descricao");
+        auto* descricao = form->edtDescricao;
         descricao->setFocus();
         QTest::keyClicks(descricao, QStringLiteral("OP MAE DE TESTE"));
         descricao->updateRecord();
