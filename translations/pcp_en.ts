@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="pt_BR">
 <context>
+    <name></name>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>ATTENTION! A product must be given.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>ATTENTION! A material must be given.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>ATTENTION! This product is not in the list of &quot;Products to Produce&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>ATTENTION! Material already listed as an input of product </translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>Accounting Account not registered! Check the Production Line record.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;Operation not allowed! A weighing is already recorded for this product in this Production Order!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
+        <translation>Inputs Warehouse not filled in on Production Line: </translation>
+    </message>
+    <message>
+        <source>. Por favor Verifique!</source>
+        <translation>. Please Check!</translation>
+    </message>
+</context>
+<context>
     <name>CommonRoutines</name>
     <message>
         <source>Configuração inexistente: %1</source>
@@ -134,6 +169,61 @@
     <message>
         <source>Exportação do grid concluída.</source>
         <translation>Grid export finished.</translation>
+    </message>
+</context>
+<context>
+    <name>FechamentoOrdemProducao</name>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de </source>
+        <translation>Production cannot be reactivated: only productions ended less than </translation>
+    </message>
+    <message>
+        <source> dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation> days ago may be reactivated! Check the Production Line record!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; </source>
+        <translation>Operation not allowed! Production order &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ja está fechada. Por favor, verifique!</source>
+        <translation> &lt;&lt; is already closed. Please check!</translation>
+    </message>
+    <message>
+        <source>É Necessário Encerrar a Ordem de Produção!</source>
+        <translation>The Production Order must be ended first!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser finalizada pois o custo do dia </source>
+        <translation>The Production Order cannot be closed because the cost of day </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser reaberta pois o custo do dia </source>
+        <translation>The Production Order cannot be reopened because the cost of day </translation>
+    </message>
+    <message>
+        <source> foi fechado. Entre em contato com a área de custos!</source>
+        <translation> has been closed. Contact the cost department!</translation>
+    </message>
+    <message>
+        <source>Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!</source>
+        <translation>Some consumed inputs have no stock available! Please check!</translation>
+    </message>
+    <message>
+        <source>O envio foi desfeito no serviço de integração.</source>
+        <translation>The posting was undone at the integration service.</translation>
+    </message>
+    <message>
+        <source>Não foi possível desfazer o envio no serviço de integração: </source>
+        <translation>The posting could not be undone at the integration service: </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi fechada: a gravação falhou depois do envio ao serviço de integração.</source>
+        <translation>Production Order %1 was not closed: saving failed after the posting to the integration service.</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi reaberta: a gravação falhou depois do envio ao serviço de integração.</source>
+        <translation>Production Order %1 was not reopened: saving failed after the posting to the integration service.</translation>
     </message>
 </context>
 <context>
@@ -295,6 +385,161 @@
     <message>
         <source>A impressora %1 não respondeu ao envio da etiqueta.</source>
         <translation>Printer %1 did not answer when the label was sent.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioProgramacao</name>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Production Programming</translation>
+    </message>
+    <message>
+        <source>Vardo - Sistemas Corporativos</source>
+        <translation>Vardo - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pg.:</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Production Line:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Production Order:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Family:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Programming Date:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Slaughter Lot</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificate</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Reception</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Slaughter Line</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Leftover</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignore Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignore Reading</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Products to Produce</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Line:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Shelf Life</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Estimat. Cx</source>
+        <translation>Est. Boxes</translation>
+    </message>
+    <message>
+        <source>Rotulo</source>
+        <translation>Label Reg.</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Traceability</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Label</translation>
     </message>
 </context>
 <context>
@@ -1079,10 +1324,6 @@ Valid format : DD/MM/YYYY</translation>
         <translation>Do you want to delete the Mother PO </translation>
     </message>
     <message>
-        <source>Esta operação ainda não está disponível nesta versão.</source>
-        <translation>This operation is not available in this version yet.</translation>
-    </message>
-    <message>
         <source>Programação de Produção</source>
         <translation>Production Scheduling</translation>
     </message>
@@ -1618,6 +1859,54 @@ Valid format : DD/MM/YYYY</translation>
         <source>&amp;Encerrar Produção</source>
         <translation>&amp;End Production</translation>
     </message>
+    <message>
+        <source>&amp;Fechar Parcial</source>
+        <translation>&amp;Close Partial</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Parcial</source>
+        <translation>&amp;Reopen Partial</translation>
+    </message>
+    <message>
+        <source> não esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation> is (are) not ended. Please check!</translation>
+    </message>
+    <message>
+        <source> selecionadas já estão fechadas. Por favor, verifique!</source>
+        <translation> selected are already closed. Please check!</translation>
+    </message>
+    <message>
+        <source> selecionadas já estão abertas. Por favor, verifique!</source>
+        <translation> selected are already open. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Fechar!</source>
+        <translation>Attention! Select at least one P.O. to close!</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>Close the selected Production Order(s)?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>Reopen the selected Production Order(s)?</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error communicating with the WebHooks </translation>
+    </message>
+    <message>
+        <source>Selecione uma linha de produção.</source>
+        <translation>Select a production line.</translation>
+    </message>
+    <message>
+        <source>Deseja gerar o Consumo Teórico?</source>
+        <translation>Generate the Theoretical Consumption?</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico gerado com sucesso!</source>
+        <translation>Theoretical Consumption generated successfully!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoCopiar</name>
@@ -2099,26 +2388,6 @@ Enter a production date equal to or later than </translation>
         <translation>Delete Leftover</translation>
     </message>
     <message>
-        <source>Adiciona Insumo</source>
-        <translation>Add Input</translation>
-    </message>
-    <message>
-        <source>Atualiza Insumos</source>
-        <translation>Update Inputs</translation>
-    </message>
-    <message>
-        <source>Exclui Insumo</source>
-        <translation>Delete Input</translation>
-    </message>
-    <message>
-        <source>Inclui Mix</source>
-        <translation>Add Mix</translation>
-    </message>
-    <message>
-        <source>Exclui Mix</source>
-        <translation>Delete Mix</translation>
-    </message>
-    <message>
         <source>Sequência</source>
         <translation>Sequence</translation>
     </message>
@@ -2177,30 +2446,6 @@ Enter a production date equal to or later than </translation>
     <message>
         <source>Und</source>
         <translation>Unit</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Planned</translation>
-    </message>
-    <message>
-        <source>Teórico</source>
-        <translation>Theoretical</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Actual</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Usuário Fechamento</source>
-        <translation>Closing User</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
     </message>
     <message>
         <source>Programado</source>
@@ -2518,6 +2763,290 @@ Enter a production date equal to or later than </translation>
         <source>Código Recepção</source>
         <translation>Reception Code</translation>
     </message>
+    <message>
+        <source>Inclui Mix Corte</source>
+        <translation>Add Cut Mix</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation>Delete Cut Mix</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Insumos</source>
+        <translation>&amp;Update Inputs</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Added by Hand</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Change Allowed</translation>
+    </message>
+    <message>
+        <source>Descartado</source>
+        <translation>Discarded</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+    <message>
+        <source>Insumo</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Production Finished</translation>
+    </message>
+    <message>
+        <source>Produção em Elaboração</source>
+        <translation>Production in Progress</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>Update the Inputs?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) <byte value="xd"/></source>
+        <translation>The Inputs could not be generated because the Product(s) </translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>Select the input(s) to delete!</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
+        <translation>An input added by the Technical Sheet cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta linha soma os insumos de um encerramento parcial e não pode ser alterada nem excluída.</source>
+        <translation>Operation not allowed! This row sums the inputs of a partial closing and can be neither changed nor deleted.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>The record was changed or deleted by another user.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>Operation not allowed! Its technical sheet does not allow this item to be changed in production.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; </source>
+        <translation>Operation not allowed! Production order &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation> &lt;&lt; is already ended. Please check!</translation>
+    </message>
+    <message>
+        <source> &lt;&lt; está fechada.</source>
+        <translation> &lt;&lt; is closed.</translation>
+    </message>
+    <message>
+        <source> não está Liberada.</source>
+        <translation> is not released.</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>End the Production Order? </translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de </source>
+        <translation>Production cannot be reactivated: only productions ended less than </translation>
+    </message>
+    <message>
+        <source> dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation> days ago may be reactivated! Check the Production Line record!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!</source>
+        <translation>Attention! The ending date cannot be earlier than the last partial ending!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O encerramento anterior não esta fechado.</source>
+        <translation>Operation not allowed! The previous ending is not closed.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!</source>
+        <translation>Attention! An ending in preparation may only be on the last day of the month!</translation>
+    </message>
+    <message>
+        <source>Atenção! Encerramento já informado para esse mês!</source>
+        <translation>Attention! An ending has already been entered for this month!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui produção!</source>
+        <translation>Attention! This P.O. already has production!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!</source>
+        <translation>Attention! This P.O. has production entries dated after the ending date!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui um encerramento posterior!</source>
+        <translation>Attention! There is already a later ending!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui um fechamento parcial!</source>
+        <translation>Attention! This P.O. already has a partial closing!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi finalizado os Consumos de Insumos!</source>
+        <translation>Attention! The input consumption has already been finalised!</translation>
+    </message>
+    <message>
+        <source>Atenção! O custo já foi fechado para este período!</source>
+        <translation>Attention! The cost of this period has already been closed!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi fechado os Consumos de Insumos!</source>
+        <translation>Attention! The input consumption has already been closed!</translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Input Consumption</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Close/Reopen Input Consumption</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Items Produced</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Raw Material Consumed</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Quantity Produced</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Pieces Produced</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Production Shift</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Label / Production Date</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Produced</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>To Produce</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumed</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;Operation not allowed! A weighing is already recorded for this product in this Production Order!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>Operation not allowed! Enter the quantity produced before the pieces produced!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>The production shift is required!</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Ordem de Produção </source>
+        <translation>Close Production Order </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reopen</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Ordem de Produção </source>
+        <translation>Reopen Production Order </translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; </source>
+        <translation>Attention! Production Order &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ainda não foi Encerrada!</source>
+        <translation> &lt;&lt; has not been ended yet!</translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ainda nao foi encerrada.</source>
+        <translation> &lt;&lt; has not been ended yet.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>Operation not allowed! This Production Order&apos;s production has already ended. Please check.</translation>
+    </message>
+    <message>
+        <source>Este produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This product is not a raw material of this Production Order! Please check!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
+        <translation>ATTENTION!  The total quantity of pieces has already been entered for raw material </translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -2650,6 +3179,76 @@ Enter a production date equal to or later than </translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
+    <message>
+        <source>Itens da Ordem de Produção - Mix Corte</source>
+        <translation>Production Order Items - Cut Mix</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data  Abate</source>
+        <translation>Slaughter  Date</translation>
+    </message>
+    <message>
+        <source>Mix Corte</source>
+        <translation>Cut Mix</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>Lot not registered!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Lote!</source>
+        <translation>Attention! Enter the Lot field!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Procedência!</source>
+        <translation>Attention! Enter the Origin field!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheInsumos</name>
+    <message>
+        <source>Programação Ordem Produção Detalhe Insumos</source>
+        <translation>Production Order Programming Detail Inputs</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>ATTENTION! This product is not in the list of &quot;Products to Produce&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>ATTENTION! Material already listed as an input of product </translation>
     </message>
 </context>
 <context>
@@ -3302,6 +3901,269 @@ Enter a production date on or after %1 (programming date minus %2 days)</transla
     </message>
 </context>
 <context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>The programming date is required!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>The Family is required!</translation>
+    </message>
+    <message>
+        <source>A OP %1 não pode ser incluída: foi alterada ou já pertence a outra OP Mãe.</source>
+        <translation>PO %1 cannot be added: it was changed or already belongs to another Mother PO.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>Delete the selected record?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>Attention! Yield family not registered in the System!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Mother Production Order</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>Mother PO</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Creation Date</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Created By</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Closed By</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Family</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programming</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>Related POs</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Slaughter Schedule</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Leftovers</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Items to Produce</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Other Inputs</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Add Item</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Remove Item</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>PO</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Process</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Product Description</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Qty Consumed</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignore Weighing</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignore Reading</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Lot Description</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Slaughter Date</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Plate</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Reception Code</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Supplier</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Cattle Farmer</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Species</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Traced</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Expected Start</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Unit</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Scheduled</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>To Schedule</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Qty Produced</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1st</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2nd</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3rd</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4th</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Sales Order</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Shift</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisition</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Planned Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Theoretical Consumption</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Actual Consumption</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheMateria</name>
     <message>
         <source>Detalhes Matéria-Prima</source>
@@ -3404,28 +4266,8 @@ Enter a production date on or after %1 (programming date minus %2 days)</transla
         <translation>Terminal Machine</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Code</translation>
-    </message>
-    <message>
         <source>Sigla</source>
         <translation>Abbreviation</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Nr Lote</source>
-        <translation>Lot No.</translation>
-    </message>
-    <message>
-        <source>Data Abate</source>
-        <translation>Slaughter Date</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Line</translation>
     </message>
     <message>
         <source>Terminal</source>
@@ -3595,6 +4437,109 @@ Enter a production date on or after %1 (programming date minus %2 days)</transla
         <source>Produto informado no Rastreamento divergênte do produto da Matéria-Prima! Verifique.</source>
         <translation>The Traced product differs from the Raw Material product! Check.</translation>
     </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>Delete the selected record(s)?</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;All&gt;</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Unselect All</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Add Raw Material</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Delete Raw Material</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate</source>
+        <translation>Slaughter Production Line</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>Pecuárista</source>
+        <translation>Cattle Farmer</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Linha de Abate para Selecionar os Lotes</source>
+        <translation>Enter the slaughter line to select the lots</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Data de Abate para Selecionar os Lotes</source>
+        <translation>Enter the slaughter date to select the lots</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Exitem etiquetas produzidas com este Lote Abate nesta Ordem de Produção!</source>
+        <translation>Operation not allowed! Labels have been produced with this slaughter lot in this Production Order!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Raw Material</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>P.O.</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lot</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Número(Sequencia)</source>
+        <translation>Number(Sequence)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>This product is not a raw material of this Production Order! Please check!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>This lot does not belong to family </translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>Lot not registered!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
@@ -3683,25 +4628,6 @@ Enter a production date on or after %1 (programming date minus %2 days)</transla
     <message>
         <source>Diferença</source>
         <translation>Difference</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProgramacaoOrdemProducaoRegistro</name>
-    <message>
-        <source>OP Mãe</source>
-        <translation>Mother PO</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Data Programação</source>
-        <translation>Programming Date</translation>
-    </message>
-    <message>
-        <source>Família</source>
-        <translation>Family</translation>
     </message>
 </context>
 <context>

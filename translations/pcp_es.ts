@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="pt_BR">
 <context>
+    <name></name>
+    <message>
+        <source>ATENÇÃO! É necessário informar um produto.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un producto.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! É necessário informar um material.</source>
+        <translation>¡ATENCIÓN! Es necesario informar un material.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>¡ATENCIÓN! Este producto no está relacionado en la lista de &quot;Productos a Producir&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>¡ATENCIÓN! Material ya relacionado como insumo para el producto </translation>
+    </message>
+    <message>
+        <source>Conta Contábil não Cadastrada! Verifique o Cadastro de Linha de Produção.</source>
+        <translation>¡Cuenta Contable no Registrada! Verifique el Registro de Línea de Producción.</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;¡Operación no permitida! Ya existe pesaje registrado para este producto en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Almoxarifado de Insumos não preenchido na Linha Produção: </source>
+        <translation>Almacén de Insumos no llenado en la Línea de Producción: </translation>
+    </message>
+    <message>
+        <source>. Por favor Verifique!</source>
+        <translation>. ¡Por favor Verifique!</translation>
+    </message>
+</context>
+<context>
     <name>CommonRoutines</name>
     <message>
         <source>Configuração inexistente: %1</source>
@@ -134,6 +169,61 @@
     <message>
         <source>Exportação do grid concluída.</source>
         <translation>Exportación de la grilla concluida.</translation>
+    </message>
+</context>
+<context>
+    <name>FechamentoOrdemProducao</name>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de </source>
+        <translation>No es posible reactivar la producción, pues solo se permite reactivar producciones finalizadas hace menos de </translation>
+    </message>
+    <message>
+        <source> dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation> días! ¡Verifique el registro de la Línea de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; </source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ja está fechada. Por favor, verifique!</source>
+        <translation> &lt;&lt; ya está cerrada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>É Necessário Encerrar a Ordem de Produção!</source>
+        <translation>¡Es necesario finalizar la Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser finalizada pois o custo do dia </source>
+        <translation>La Orden de Producción no puede cerrarse pues el costo del día </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção não pode ser reaberta pois o custo do dia </source>
+        <translation>La Orden de Producción no puede reabrirse pues el costo del día </translation>
+    </message>
+    <message>
+        <source> foi fechado. Entre em contato com a área de custos!</source>
+        <translation> fue cerrado. ¡Contacte al área de costos!</translation>
+    </message>
+    <message>
+        <source>Não possui estoque disponível para alguns insumos consumidos! Por favor, verifique!</source>
+        <translation>¡No hay stock disponible para algunos insumos consumidos! ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>O envio foi desfeito no serviço de integração.</source>
+        <translation>El envío fue deshecho en el servicio de integración.</translation>
+    </message>
+    <message>
+        <source>Não foi possível desfazer o envio no serviço de integração: </source>
+        <translation>No fue posible deshacer el envío en el servicio de integración: </translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi fechada: a gravação falhou depois do envio ao serviço de integração.</source>
+        <translation>La Orden de Producción %1 no fue cerrada: la grabación falló después del envío al servicio de integración.</translation>
+    </message>
+    <message>
+        <source>A Ordem de Produção %1 não foi reaberta: a gravação falhou depois do envio ao serviço de integração.</source>
+        <translation>La Orden de Producción %1 no fue reabierta: la grabación falló después del envío al servicio de integración.</translation>
     </message>
 </context>
 <context>
@@ -295,6 +385,161 @@
     <message>
         <source>A impressora %1 não respondeu ao envio da etiqueta.</source>
         <translation>La impresora %1 no respondió al envío de la etiqueta.</translation>
+    </message>
+</context>
+<context>
+    <name>RelatorioProgramacao</name>
+    <message>
+        <source>Programação Produção</source>
+        <translation>Programación Producción</translation>
+    </message>
+    <message>
+        <source>Vardo - Sistemas Corporativos</source>
+        <translation>Vardo - Sistemas Corporativos</translation>
+    </message>
+    <message>
+        <source>Pag.:</source>
+        <translation>Pág.:</translation>
+    </message>
+    <message>
+        <source>Linha Produção:</source>
+        <translation>Línea Producción:</translation>
+    </message>
+    <message>
+        <source>Ordem Produção:</source>
+        <translation>Orden Producción:</translation>
+    </message>
+    <message>
+        <source>Família:</source>
+        <translation>Familia:</translation>
+    </message>
+    <message>
+        <source>Data Programação:</source>
+        <translation>Fecha Programación:</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Lote Abate</source>
+        <translation>Lote Faena</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Certificado</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Recepção</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Linha Abate</source>
+        <translation>Línea Faena</translation>
+    </message>
+    <message>
+        <source>Sobra</source>
+        <translation>Sobra</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Produtos a Produzir</source>
+        <translation>Productos a Producir</translation>
+    </message>
+    <message>
+        <source>Linha:</source>
+        <translation>Línea:</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Validade</source>
+        <translation>Validez</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Estimat. Cx</source>
+        <translation>Estimat. Cj</translation>
+    </message>
+    <message>
+        <source>Rotulo</source>
+        <translation>Rótulo</translation>
+    </message>
+    <message>
+        <source>Rastreabilidade</source>
+        <translation>Trazabilidad</translation>
+    </message>
+    <message>
+        <source>Etiqueta</source>
+        <translation>Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -1079,10 +1324,6 @@ Formato válido : DD/MM/AAAA</translation>
         <translation>¿Desea borrar la OP Madre </translation>
     </message>
     <message>
-        <source>Esta operação ainda não está disponível nesta versão.</source>
-        <translation>Esta operación aún no está disponible en esta versión.</translation>
-    </message>
-    <message>
         <source>Programação de Produção</source>
         <translation>Programación de Producción</translation>
     </message>
@@ -1618,6 +1859,54 @@ Formato válido : DD/MM/AAAA</translation>
         <source>&amp;Encerrar Produção</source>
         <translation>&amp;Finalizar Producción</translation>
     </message>
+    <message>
+        <source>&amp;Fechar Parcial</source>
+        <translation>&amp;Cerrar Parcial</translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir Parcial</source>
+        <translation>&amp;Reabrir Parcial</translation>
+    </message>
+    <message>
+        <source> não esta(ão) encerrada(s). Por favor, verifique!</source>
+        <translation> no está(n) finalizada(s). ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> selecionadas já estão fechadas. Por favor, verifique!</source>
+        <translation> seleccionadas ya están cerradas. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> selecionadas já estão abertas. Por favor, verifique!</source>
+        <translation> seleccionadas ya están abiertas. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! É necessário selecionar ao menos uma O.P. para Fechar!</source>
+        <translation>¡Atención! ¡Es necesario seleccionar al menos una O.P. para cerrar!</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>¿Desea cerrar la(s) Orden(es) de Producción seleccionada(s)?</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a(s) Ordem(ns) de Produção selecionada(s) ?</source>
+        <translation>¿Desea reabrir la(s) Orden(es) de Producción seleccionada(s)?</translation>
+    </message>
+    <message>
+        <source>Erro ao comunicar com o WebHooks </source>
+        <translation>Error al comunicar con los WebHooks </translation>
+    </message>
+    <message>
+        <source>Selecione uma linha de produção.</source>
+        <translation>Seleccione una línea de producción.</translation>
+    </message>
+    <message>
+        <source>Deseja gerar o Consumo Teórico?</source>
+        <translation>¿Desea generar el Consumo Teórico?</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico gerado com sucesso!</source>
+        <translation>¡Consumo Teórico generado con éxito!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoCopiar</name>
@@ -2099,26 +2388,6 @@ Informe una fecha de producción mayor o igual a </translation>
         <translation>Excluye Sobrante</translation>
     </message>
     <message>
-        <source>Adiciona Insumo</source>
-        <translation>Agrega Insumo</translation>
-    </message>
-    <message>
-        <source>Atualiza Insumos</source>
-        <translation>Actualiza Insumos</translation>
-    </message>
-    <message>
-        <source>Exclui Insumo</source>
-        <translation>Excluye Insumo</translation>
-    </message>
-    <message>
-        <source>Inclui Mix</source>
-        <translation>Incluye Mix</translation>
-    </message>
-    <message>
-        <source>Exclui Mix</source>
-        <translation>Excluye Mix</translation>
-    </message>
-    <message>
         <source>Sequência</source>
         <translation>Secuencia</translation>
     </message>
@@ -2177,30 +2446,6 @@ Informe una fecha de producción mayor o igual a </translation>
     <message>
         <source>Und</source>
         <translation>Und</translation>
-    </message>
-    <message>
-        <source>Previsto</source>
-        <translation>Previsto</translation>
-    </message>
-    <message>
-        <source>Teórico</source>
-        <translation>Teórico</translation>
-    </message>
-    <message>
-        <source>Real</source>
-        <translation>Real</translation>
-    </message>
-    <message>
-        <source>Usuário</source>
-        <translation>Usuario</translation>
-    </message>
-    <message>
-        <source>Usuário Fechamento</source>
-        <translation>Usuario Cierre</translation>
-    </message>
-    <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
     </message>
     <message>
         <source>Programado</source>
@@ -2518,6 +2763,290 @@ Informe una fecha de producción mayor o igual a </translation>
         <source>Código Recepção</source>
         <translation>Código Recepción</translation>
     </message>
+    <message>
+        <source>Inclui Mix Corte</source>
+        <translation>Incluye Mix Corte</translation>
+    </message>
+    <message>
+        <source>Exclui Mix Corte</source>
+        <translation>Excluye Mix Corte</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>&amp;Atualizar Insumos</source>
+        <translation>&amp;Actualizar Insumos</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Leyenda</translation>
+    </message>
+    <message>
+        <source>Inseridos Manualmente</source>
+        <translation>Insertados Manualmente</translation>
+    </message>
+    <message>
+        <source>Permite Alteração</source>
+        <translation>Permite Alteración</translation>
+    </message>
+    <message>
+        <source>Descartado</source>
+        <translation>Descartado</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+    <message>
+        <source>Insumo</source>
+        <translation>Insumo</translation>
+    </message>
+    <message>
+        <source>&lt;Todos&gt;</source>
+        <translation>&lt;Todos&gt;</translation>
+    </message>
+    <message>
+        <source>Produção Finalizada</source>
+        <translation>Producción Finalizada</translation>
+    </message>
+    <message>
+        <source>Produção em Elaboração</source>
+        <translation>Producción en Elaboración</translation>
+    </message>
+    <message>
+        <source>Deseja Atualizar os Insumos?</source>
+        <translation>¿Desea Actualizar los Insumos?</translation>
+    </message>
+    <message>
+        <source>Não foi Possível gerar os Insumos pois o(s) Produto(s) <byte value="xd"/></source>
+        <translation>No fue posible generar los Insumos pues el(los) Producto(s) </translation>
+    </message>
+    <message>
+        <source>É necessário selecionar o(s) insumo(s) a ser(em) excluído(s)!</source>
+        <translation>¡Es necesario seleccionar el(los) insumo(s) a excluir!</translation>
+    </message>
+    <message>
+        <source>Não é permitido excluir um insumo inserido pela Ficha Técnica!</source>
+        <translation>¡No está permitido excluir un insumo insertado por la Ficha Técnica!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta linha soma os insumos de um encerramento parcial e não pode ser alterada nem excluída.</source>
+        <translation>¡Operación no permitida! Esta línea suma los insumos de un cierre parcial y no puede ser alterada ni excluida.</translation>
+    </message>
+    <message>
+        <source>O registro foi alterado ou excluído por outro usuário.</source>
+        <translation>El registro fue alterado o excluido por otro usuario.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Este item não possui permissão para sofrer alteração na produção no seu cadastro da ficha técnica.</source>
+        <translation>¡Operación no permitida! Este ítem no posee permiso para ser alterado en la producción en su ficha técnica.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! A Ordem de Produção &gt;&gt; </source>
+        <translation>¡Operación no permitida! La Orden de Producción &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ja está encerrada. Por favor, verifique!</source>
+        <translation> &lt;&lt; ya está finalizada. ¡Por favor, verifique!</translation>
+    </message>
+    <message>
+        <source> &lt;&lt; está fechada.</source>
+        <translation> &lt;&lt; está cerrada.</translation>
+    </message>
+    <message>
+        <source> não está Liberada.</source>
+        <translation> no está liberada.</translation>
+    </message>
+    <message>
+        <source>Deseja Encerrar a Ordem de Produção? </source>
+        <translation>¿Desea finalizar la Orden de Producción? </translation>
+    </message>
+    <message>
+        <source>Não é possível Reativar a Produção, pois só é permitido reativar produções encerradas a menos de </source>
+        <translation>No es posible reactivar la producción, pues solo se permite reactivar producciones finalizadas hace menos de </translation>
+    </message>
+    <message>
+        <source> dias! Verifique no cadastro de Linha de Produção!</source>
+        <translation> días! ¡Verifique el registro de la Línea de Producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! A Data do encerramento não pode ser menor que a último encerramento parcial!</source>
+        <translation>¡Atención! ¡La fecha de finalización no puede ser anterior a la última finalización parcial!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! O encerramento anterior não esta fechado.</source>
+        <translation>¡Operación no permitida! La finalización anterior no está cerrada.</translation>
+    </message>
+    <message>
+        <source>Atenção! Somente é permitido informar o último dia do mês, para encerramento em Elaboração!</source>
+        <translation>¡Atención! ¡Para la finalización en elaboración solo se permite el último día del mes!</translation>
+    </message>
+    <message>
+        <source>Atenção! Encerramento já informado para esse mês!</source>
+        <translation>¡Atención! ¡Finalización ya informada para este mes!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui produção!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene producción!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. possui Entrada da Produção com Data de Movimentação superior à Data de Encerramento!</source>
+        <translation>¡Atención! ¡Esta O.P. tiene entrada de producción con fecha de movimiento posterior a la fecha de finalización!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já possui um encerramento posterior!</source>
+        <translation>¡Atención! ¡Ya existe una finalización posterior!</translation>
+    </message>
+    <message>
+        <source>Atenção! Esta O.P. já possui um fechamento parcial!</source>
+        <translation>¡Atención! ¡Esta O.P. ya tiene un cierre parcial!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi finalizado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Los consumos de insumos ya fueron finalizados!</translation>
+    </message>
+    <message>
+        <source>Atenção! O custo já foi fechado para este período!</source>
+        <translation>¡Atención! ¡El costo ya fue cerrado para este período!</translation>
+    </message>
+    <message>
+        <source>Atenção! Já foi fechado os Consumos de Insumos!</source>
+        <translation>¡Atención! ¡Los consumos de insumos ya fueron cerrados!</translation>
+    </message>
+    <message>
+        <source>Consumo Insumos</source>
+        <translation>Consumo Insumos</translation>
+    </message>
+    <message>
+        <source>Fechar/Reabri Consumo de Insumos</source>
+        <translation>Cerrar/Reabrir Consumo de Insumos</translation>
+    </message>
+    <message>
+        <source>Itens Produzidos</source>
+        <translation>Ítems Producidos</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima Consumida</source>
+        <translation>Materia Prima Consumida</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Quantidade Produzida</source>
+        <translation>Cantidad Producida</translation>
+    </message>
+    <message>
+        <source>Peças Produzidas</source>
+        <translation>Piezas Producidas</translation>
+    </message>
+    <message>
+        <source>Turno Produção</source>
+        <translation>Turno Producción</translation>
+    </message>
+    <message>
+        <source>Data Etiqueta / Produção</source>
+        <translation>Fecha Etiqueta / Producción</translation>
+    </message>
+    <message>
+        <source>Produzido</source>
+        <translation>Producido</translation>
+    </message>
+    <message>
+        <source>A Produzir</source>
+        <translation>A Producir</translation>
+    </message>
+    <message>
+        <source>Consumido</source>
+        <translation>Consumido</translation>
+    </message>
+    <message>
+        <source>&quot;Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!</source>
+        <translation>&quot;¡Operación no permitida! Ya existe pesaje registrado para este producto en esta Orden de Producción!</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!</source>
+        <translation>¡Operación no permitida! ¡Antes de informar las piezas producidas debe informarse la cantidad producida!</translation>
+    </message>
+    <message>
+        <source>É obrigatório informar o Turno de Produção!</source>
+        <translation>¡Es obligatorio informar el turno de producción!</translation>
+    </message>
+    <message>
+        <source>Deseja Fechar a Ordem de Produção </source>
+        <translation>¿Desea cerrar la Orden de Producción </translation>
+    </message>
+    <message>
+        <source> ?</source>
+        <translation> ?</translation>
+    </message>
+    <message>
+        <source>Erro: </source>
+        <translation>Error: </translation>
+    </message>
+    <message>
+        <source>&amp;Reabrir</source>
+        <translation>&amp;Reabrir</translation>
+    </message>
+    <message>
+        <source>Deseja Reabrir a Ordem de Produção </source>
+        <translation>¿Desea reabrir la Orden de Producción </translation>
+    </message>
+    <message>
+        <source>Atenção! A Ordem de Produção &gt;&gt; </source>
+        <translation>¡Atención! La Orden de Producción &gt;&gt; </translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ainda não foi Encerrada!</source>
+        <translation> &lt;&lt; aún no fue finalizada!</translation>
+    </message>
+    <message>
+        <source> &lt;&lt; ainda nao foi encerrada.</source>
+        <translation> &lt;&lt; aún no fue finalizada.</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Esta Ordem de Produção já está com a Produção Encerrada. Por favor verifique.</source>
+        <translation>¡Operación no permitida! Esta Orden de Producción ya tiene la producción finalizada. Por favor verifique.</translation>
+    </message>
+    <message>
+        <source>Este produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>¡Este producto no está registrado como materia prima de esta Orden de Producción! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
+        <translation>¡ATENCIÓN!  Ya se informó la cantidad total de piezas para la materia prima </translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>
@@ -2650,6 +3179,76 @@ Informe una fecha de producción mayor o igual a </translation>
     <message>
         <source>%</source>
         <translation>%</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheIncluirMixCorte</name>
+    <message>
+        <source>Itens da Ordem de Produção - Mix Corte</source>
+        <translation>Ítems de la Orden de Producción - Mix Corte</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data  Abate</source>
+        <translation>Fecha  Faena</translation>
+    </message>
+    <message>
+        <source>Mix Corte</source>
+        <translation>Mix Corte</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>¡Lote no Registrado!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Lote!</source>
+        <translation>¡Atención! ¡Informe el campo Lote!</translation>
+    </message>
+    <message>
+        <source>Atenção! Informe o campo Procedência!</source>
+        <translation>¡Atención! ¡Informe el campo Procedencia!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheInsumos</name>
+    <message>
+        <source>Programação Ordem Produção Detalhe Insumos</source>
+        <translation>Programación Orden Producción Detalle Insumos</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Este produto não está relacionado na lista de &quot;Produtos a Produzir&quot;.</source>
+        <translation>¡ATENCIÓN! Este producto no está relacionado en la lista de &quot;Productos a Producir&quot;.</translation>
+    </message>
+    <message>
+        <source>ATENÇÃO! Material já relacionado como insumo para o produto </source>
+        <translation>¡ATENCIÓN! Material ya relacionado como insumo para el producto </translation>
     </message>
 </context>
 <context>
@@ -3302,6 +3901,269 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
     </message>
 </context>
 <context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMae</name>
+    <message>
+        <source>É necessário informar a data de programação!</source>
+        <translation>¡Es necesario informar la fecha de programación!</translation>
+    </message>
+    <message>
+        <source>É necessário informar a Família!</source>
+        <translation>¡Es necesario informar la Familia!</translation>
+    </message>
+    <message>
+        <source>A OP %1 não pode ser incluída: foi alterada ou já pertence a outra OP Mãe.</source>
+        <translation>La OP %1 no puede ser incluida: fue alterada o ya pertenece a otra OP Madre.</translation>
+    </message>
+    <message>
+        <source>Deseja excluir o registro selecionado?</source>
+        <translation>¿Desea excluir el registro seleccionado?</translation>
+    </message>
+    <message>
+        <source>Atenção! Família de rendimento não cadastrada no Sistema!</source>
+        <translation>¡Atención! ¡Familia de rendimiento no registrada en el Sistema!</translation>
+    </message>
+    <message>
+        <source>Ordem de Produção Mãe</source>
+        <translation>Orden de Producción Madre</translation>
+    </message>
+    <message>
+        <source>OP Mãe</source>
+        <translation>OP Madre</translation>
+    </message>
+    <message>
+        <source>Data Criação</source>
+        <translation>Fecha Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Criação</source>
+        <translation>Usuario Creación</translation>
+    </message>
+    <message>
+        <source>Usuário Fechamento</source>
+        <translation>Usuario Cierre</translation>
+    </message>
+    <message>
+        <source>Linha</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Família</source>
+        <translation>Familia</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Programação</source>
+        <translation>Programación</translation>
+    </message>
+    <message>
+        <source>OPs Relacionadas</source>
+        <translation>OPs Relacionadas</translation>
+    </message>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>Escala de Abate</source>
+        <translation>Escala de Faena</translation>
+    </message>
+    <message>
+        <source>Sobras</source>
+        <translation>Sobras</translation>
+    </message>
+    <message>
+        <source>Itens a Produzir</source>
+        <translation>Ítems a Producir</translation>
+    </message>
+    <message>
+        <source>Outros Insumos</source>
+        <translation>Otros Insumos</translation>
+    </message>
+    <message>
+        <source>Inclui Item</source>
+        <translation>Incluye Ítem</translation>
+    </message>
+    <message>
+        <source>Exclui Item</source>
+        <translation>Excluye Ítem</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Processo</source>
+        <translation>Proceso</translation>
+    </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição Produto</source>
+        <translation>Descripción Producto</translation>
+    </message>
+    <message>
+        <source>Quantidade</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Qtde Consumida</source>
+        <translation>Cant. Consumida</translation>
+    </message>
+    <message>
+        <source>Und.</source>
+        <translation>Und.</translation>
+    </message>
+    <message>
+        <source>Ignorar Pesagem</source>
+        <translation>Ignorar Pesaje</translation>
+    </message>
+    <message>
+        <source>Ignorar Leitura</source>
+        <translation>Ignorar Lectura</translation>
+    </message>
+    <message>
+        <source>Descrição Lote</source>
+        <translation>Descripción Lote</translation>
+    </message>
+    <message>
+        <source>Procedência</source>
+        <translation>Procedencia</translation>
+    </message>
+    <message>
+        <source>Data Abate</source>
+        <translation>Fecha Faena</translation>
+    </message>
+    <message>
+        <source>Placa</source>
+        <translation>Placa</translation>
+    </message>
+    <message>
+        <source>Observação</source>
+        <translation>Observación</translation>
+    </message>
+    <message>
+        <source>Código Recepção</source>
+        <translation>Código Recepción</translation>
+    </message>
+    <message>
+        <source>Fornecedor</source>
+        <translation>Proveedor</translation>
+    </message>
+    <message>
+        <source>Pecuarista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Curral</source>
+        <translation>Corral</translation>
+    </message>
+    <message>
+        <source>O.C.</source>
+        <translation>O.C.</translation>
+    </message>
+    <message>
+        <source>Espécie</source>
+        <translation>Especie</translation>
+    </message>
+    <message>
+        <source>Rastreado</source>
+        <translation>Rastreado</translation>
+    </message>
+    <message>
+        <source>Destino</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Previsão Início</source>
+        <translation>Previsión Inicio</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Und</source>
+        <translation>Und</translation>
+    </message>
+    <message>
+        <source>SIF</source>
+        <translation>SIF</translation>
+    </message>
+    <message>
+        <source>Ordem Venda</source>
+        <translation>Orden Venta</translation>
+    </message>
+    <message>
+        <source>Programado</source>
+        <translation>Programado</translation>
+    </message>
+    <message>
+        <source>A Programar</source>
+        <translation>A Programar</translation>
+    </message>
+    <message>
+        <source>Qtde Produzida</source>
+        <translation>Cant. Producida</translation>
+    </message>
+    <message>
+        <source>1o.</source>
+        <translation>1o.</translation>
+    </message>
+    <message>
+        <source>2o.</source>
+        <translation>2o.</translation>
+    </message>
+    <message>
+        <source>3o.</source>
+        <translation>3o.</translation>
+    </message>
+    <message>
+        <source>4o.</source>
+        <translation>4o.</translation>
+    </message>
+    <message>
+        <source>Ordem de Venda</source>
+        <translation>Orden de Venta</translation>
+    </message>
+    <message>
+        <source>Turno</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Descartar</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Requisição</source>
+        <translation>Requisición</translation>
+    </message>
+    <message>
+        <source>Consumo Previsto</source>
+        <translation>Consumo Previsto</translation>
+    </message>
+    <message>
+        <source>Consumo Teórico</source>
+        <translation>Consumo Teórico</translation>
+    </message>
+    <message>
+        <source>Consumo Real</source>
+        <translation>Consumo Real</translation>
+    </message>
+</context>
+<context>
     <name>TF_ProgramacaoOrdemProducaoDetalheMateria</name>
     <message>
         <source>Detalhes Matéria-Prima</source>
@@ -3404,28 +4266,8 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
         <translation>Máquina Terminal</translation>
     </message>
     <message>
-        <source>Código</source>
-        <translation>Código</translation>
-    </message>
-    <message>
         <source>Sigla</source>
         <translation>Sigla</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Nr Lote</source>
-        <translation>Nro Lote</translation>
-    </message>
-    <message>
-        <source>Data Abate</source>
-        <translation>Fecha Faena</translation>
-    </message>
-    <message>
-        <source>Linha</source>
-        <translation>Línea</translation>
     </message>
     <message>
         <source>Terminal</source>
@@ -3595,6 +4437,109 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
         <source>Produto informado no Rastreamento divergênte do produto da Matéria-Prima! Verifique.</source>
         <translation>¡Producto informado en el Rastreo distinto del producto de la Materia Prima! Verifique.</translation>
     </message>
+    <message>
+        <source>Deseja excluir o(s) registro(s) selecionado(s)?</source>
+        <translation>¿Desea excluir el(los) registro(s) seleccionado(s)?</translation>
+    </message>
+    <message>
+        <source>&lt;Todas&gt;</source>
+        <translation>&lt;Todas&gt;</translation>
+    </message>
+    <message>
+        <source>Selecionar Todos</source>
+        <translation>Seleccionar Todos</translation>
+    </message>
+    <message>
+        <source>Desmarcar Todos</source>
+        <translation>Desmarcar Todos</translation>
+    </message>
+    <message>
+        <source>Inverter Seleção</source>
+        <translation>Invertir Selección</translation>
+    </message>
+    <message>
+        <source>Inclui</source>
+        <translation>Incluye</translation>
+    </message>
+    <message>
+        <source>Inclui Matéria-Prima</source>
+        <translation>Incluye Materia Prima</translation>
+    </message>
+    <message>
+        <source>Exclui</source>
+        <translation>Excluye</translation>
+    </message>
+    <message>
+        <source>Exclui Matéria-Prima</source>
+        <translation>Excluye Materia Prima</translation>
+    </message>
+    <message>
+        <source>Descricao</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Linha de Produção Abate</source>
+        <translation>Línea de Producción Faena</translation>
+    </message>
+    <message>
+        <source>Sequência</source>
+        <translation>Secuencia</translation>
+    </message>
+    <message>
+        <source>Pecuárista</source>
+        <translation>Ganadero</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Linha de Abate para Selecionar os Lotes</source>
+        <translation>Es necesario informar la línea de faena para seleccionar los lotes</translation>
+    </message>
+    <message>
+        <source>É Necessário Informar a Data de Abate para Selecionar os Lotes</source>
+        <translation>Es necesario informar la fecha de faena para seleccionar los lotes</translation>
+    </message>
+    <message>
+        <source>Operação não permitida! Exitem etiquetas produzidas com este Lote Abate nesta Ordem de Produção!</source>
+        <translation>¡Operación no permitida! ¡Existen etiquetas producidas con este lote de faena en esta Orden de Producción!</translation>
+    </message>
+</context>
+<context>
+    <name>TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual</name>
+    <message>
+        <source>Matéria-Prima</source>
+        <translation>Materia Prima</translation>
+    </message>
+    <message>
+        <source>OP</source>
+        <translation>OP</translation>
+    </message>
+    <message>
+        <source>Lote</source>
+        <translation>Lote</translation>
+    </message>
+    <message>
+        <source>Produto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Número(Sequencia)</source>
+        <translation>Número(Secuencia)</translation>
+    </message>
+    <message>
+        <source>Peso</source>
+        <translation>Peso</translation>
+    </message>
+    <message>
+        <source>Este Produto não está cadastrado como Matéria-Prima para esta Ordem de Produção! Verifique!</source>
+        <translation>¡Este producto no está registrado como materia prima de esta Orden de Producción! ¡Verifique!</translation>
+    </message>
+    <message>
+        <source>Este Lote não pertence à Família </source>
+        <translation>Este lote no pertenece a la familia </translation>
+    </message>
+    <message>
+        <source>Lote não Cadastrado!</source>
+        <translation>¡Lote no Registrado!</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalhePermissaoLiberacao</name>
@@ -3683,25 +4628,6 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
     <message>
         <source>Diferença</source>
         <translation>Diferencia</translation>
-    </message>
-</context>
-<context>
-    <name>TF_ProgramacaoOrdemProducaoRegistro</name>
-    <message>
-        <source>OP Mãe</source>
-        <translation>OP Madre</translation>
-    </message>
-    <message>
-        <source>Descrição</source>
-        <translation>Descripción</translation>
-    </message>
-    <message>
-        <source>Data Programação</source>
-        <translation>Fecha Programación</translation>
-    </message>
-    <message>
-        <source>Família</source>
-        <translation>Familia</translation>
     </message>
 </context>
 <context>
