@@ -18,6 +18,21 @@ struct Message {
     QString type; // "unfinished", "vanished", "obsolete" or empty
 };
 
+// The text of the current element; lupdate writes control characters as <byte value="xd"/>.
+QString readText(QXmlStreamReader& xml)
+{
+    QString text;
+    while (xml.readNext() != QXmlStreamReader::EndElement && !xml.atEnd()) {
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == u"byte") {
+            text += QChar(xml.attributes().value("value").mid(1).toUShort(nullptr, 16));
+            xml.skipCurrentElement();
+        }
+    }
+    return text;
+}
+
 QList<Message> readTs(const QString& path)
 {
     QFile file(path);
@@ -28,17 +43,17 @@ QList<Message> readTs(const QString& path)
     QString context;
     Message current;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"name")
-            context = xml.readElementText();
+            context = readText(xml);
         else if (xml.name() == u"message")
             current = Message{context, {}, {}, {}};
         else if (xml.name() == u"source")
-            current.source = xml.readElementText();
+            current.source = readText(xml);
         else if (xml.name() == u"translation") {
             current.type = xml.attributes().value("type").toString();
-            current.translation = xml.readElementText();
+            current.translation = readText(xml);
             messages.append(current);
         }
     }
