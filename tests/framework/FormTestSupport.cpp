@@ -10,10 +10,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWidget>
 
 void whenModal(std::function<void(QWidget*)> fn, QWidget* outer)
@@ -51,8 +53,18 @@ void collectCut(QWidget* window, QStringList& cut)
         if (!w->isVisible())
             continue;
         if (auto* b = qobject_cast<QAbstractButton*>(w); b && !b->text().isEmpty()) {
-            if (b->width() < b->sizeHint().width())
-                add(b, b->text(), b->width(), b->sizeHint().width());
+            // Push and tool buttons ask the style for a least width of their own: what counts
+            // is the caption (and glyph) with a little room on each side.
+            int needed = b->sizeHint().width();
+            if (qobject_cast<QPushButton*>(b) || qobject_cast<QToolButton*>(b)) {
+                needed = b->fontMetrics().horizontalAdvance(QString(b->text()).remove(u'&')) + 4;
+                const auto* tool = qobject_cast<QToolButton*>(b);
+                const bool beside = !tool || tool->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+                if (!b->icon().isNull() && beside)
+                    needed += b->iconSize().width() + 4;
+            }
+            if (b->width() < needed)
+                add(b, b->text(), b->width(), needed);
         } else if (auto* l = qobject_cast<QLabel*>(w); l && !l->text().isEmpty() && !l->wordWrap()) {
             if (l->width() < l->sizeHint().width())
                 add(l, l->text(), l->width(), l->sizeHint().width());
