@@ -120,6 +120,9 @@ protected:
 
 TEST_F(ConsumoInsumosTest, ListsEachPartialClosingAndTheDetailsShowOnlyTheChosenOnesInputs)
 {
+    // Only the production of two days ago falls after the month's first closing, whatever today's day of the month.
+    admin(QStringLiteral("update vardo_pcp.lote_entrada set data = data - interval '40 days', data_producao = data_producao - interval '40 days'"
+                         " where id_tabela_pcp = %1 and data < current_date - 3").arg(demo::opAlmondegaDoMes));
     const qlonglong elaboracao = novoEncerramento("E", "current_date - 2 + time '20:00'");
     const qlonglong finalizada = novoEncerramento("F", "current_date - 1 + time '12:00'");
     const QDate hoje = QDate::currentDate();

@@ -135,7 +135,7 @@ TEST_F(OrderDetailTest, HintsAndPopUpMenus)
 // Slaughter line: the schedule comes first; the raw materials tab is hidden.
 TEST_F(OrderDetailTest, SlaughterLineShowsTheScheduleFirst)
 {
-    exec("update vardo_pcp.tabela_pcp set data_programacao = '2026-12-14' where id_tabela_pcp = 301");
+    exec("update vardo_pcp.tabela_pcp set data_programacao = current_date - 1 where id_tabela_pcp = 301");
     alter(demo::opAbateDoDia, [&](Form& f) {
         EXPECT_EQ(f.PageControl1->currentWidget(), f.TabEscalaAbate);
         EXPECT_EQ(visibleTabs(f).first(), "TabEscalaAbate");
