@@ -218,6 +218,8 @@ private:
     void moveTabelaMae(const QDate& day);
 
     // Industrialised grid.
+    // Records of the ticked programmings, each programming once, mother orders left out.
+    QList<int> programacoesMarcadas() const;
     void selecaoChanged(int record);
     void turnoChanged(const QString& column, int record);
     void ativaEntradaChanged(int record);

@@ -47,12 +47,8 @@ void TF_ProgramacaoOrdemProducao::B_EncerrarClick()
     Marcadas m;
     auto valor = [t](int record, const char* field) { return t->valueAt(record, t->fieldIndex(QString::fromLatin1(field))); };
     const int atual = t->isEmpty() ? -1 : t->recNo();
-    for (int record = 0; record < t->recordCount(); ++record) {
-        if (valor(record, "selecionado").toInt() != 1 || valor(record, "tabela_mae").toInt() != 0)
-            continue;
+    for (int record : programacoesMarcadas()) {
         const qlonglong id = valor(record, "id_tabela_pcp").toLongLong();
-        if (m.ids.contains(id))
-            continue;
         m.ids << id;
         if (!valor(record, "data_encerramento").toString().isEmpty())
             m.encerradas << QString::number(id);

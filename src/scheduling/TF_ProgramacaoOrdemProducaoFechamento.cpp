@@ -74,12 +74,8 @@ void TF_ProgramacaoOrdemProducao::b_fecharClick()
     auto valor = [t](int record, const char* field) { return t->valueAt(record, t->fieldIndex(QString::fromLatin1(field))); };
     const bool parcial = fechaEmElaboracao();
     Marcadas m;
-    for (int record = 0; record < t->recordCount(); ++record) {
-        if (valor(record, "selecionado").toInt() != 1 || valor(record, "tabela_mae").toInt() != 0)
-            continue;
+    for (int record : programacoesMarcadas()) {
         const qlonglong id = valor(record, "id_tabela_pcp").toLongLong();
-        if (m.ids.contains(id))
-            continue;
         m.ids << id;
         bool encerrada = !valor(record, "data_encerramento").toString().isEmpty();
         bool fechada = !valor(record, "data_fechamento").isNull();

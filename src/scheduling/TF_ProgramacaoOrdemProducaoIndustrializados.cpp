@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSet>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -159,6 +160,23 @@ void TF_ProgramacaoOrdemProducao::pintaCelula(const widgets::GridCell& cell, wid
         style.foreground = QColor(Qt::white);
         style.background = QColor(10, 36, 106);
     }
+}
+
+QList<int> TF_ProgramacaoOrdemProducao::programacoesMarcadas() const
+{
+    const db::DataSet* t = MainTable;
+    const int selecionado = t->fieldIndex(QStringLiteral("selecionado"));
+    const int tabelaMae = t->fieldIndex(QStringLiteral("tabela_mae"));
+    const int idTabelaPcp = t->fieldIndex(QStringLiteral("id_tabela_pcp"));
+    QList<int> records;
+    QSet<qlonglong> ids;
+    for (int record = 0; record < t->recordCount(); ++record)
+        if (t->valueAt(record, selecionado).toInt() == 1 && t->valueAt(record, tabelaMae).toInt() == 0
+            && !ids.contains(t->valueAt(record, idTabelaPcp).toLongLong())) {
+            ids.insert(t->valueAt(record, idTabelaPcp).toLongLong());
+            records << record;
+        }
+    return records;
 }
 
 void TF_ProgramacaoOrdemProducao::selecaoChanged(int record)
