@@ -3047,6 +3047,22 @@ Enter a production date equal to or later than </translation>
         <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
         <translation>ATTENTION!  The total quantity of pieces has already been entered for raw material </translation>
     </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>Attention! There are external processing return items without their consumption type. Please check!</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido </source>
+        <translation>Attention! Items remain to be classified! Consumed </translation>
+    </message>
+    <message>
+        <source> do produto origem e gerado </source>
+        <translation> of the source product and produced </translation>
+    </message>
+    <message>
+        <source> Kg dos produtos destino! Verifique</source>
+        <translation> Kg of the target products! Please check</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

@@ -3047,6 +3047,22 @@ Informe una fecha de producción mayor o igual a </translation>
         <source>ATENÇÃO!  Já foi informado a quantidade total de peças para a Matéria-Prima </source>
         <translation>¡ATENCIÓN!  Ya se informó la cantidad total de piezas para la materia prima </translation>
     </message>
+    <message>
+        <source>Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o Tipo Consumo. Por favor verifique!</source>
+        <translation>¡Atención! Existe(n) ítem(s) de retorno de procesamiento externo sin el tipo de consumo informado. ¡Por favor verifique!</translation>
+    </message>
+    <message>
+        <source>Atenção! Faltam itens a serem classificados! Foi consumido </source>
+        <translation>¡Atención! ¡Faltan ítems por clasificar! Se consumió </translation>
+    </message>
+    <message>
+        <source> do produto origem e gerado </source>
+        <translation> del producto origen y se generó </translation>
+    </message>
+    <message>
+        <source> Kg dos produtos destino! Verifique</source>
+        <translation> Kg de los productos destino! Verifique</translation>
+    </message>
 </context>
 <context>
     <name>TF_ProgramacaoOrdemProducaoDetalheEncerramento</name>

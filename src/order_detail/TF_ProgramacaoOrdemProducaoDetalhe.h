@@ -364,6 +364,8 @@ public:
     db::UpdateSql Upd_Encerramento;
     db::DataSet* Q_Encerramento() override { return qEncerramento; }
     virtual void b_EncerrarFechamentoClick();
+    void VerificaTipoConsumoRetorno();
+    void VerificaSaldoReclassificacao(qlonglong idTabelaPcp);
     virtual void b_encerrarOpTendalClick();
     // Ends production (at a date asked, or the closing dialog's) with its yield
     // rows, or reactivates it, by the closing button's caption.

@@ -15,6 +15,9 @@
 #include "session/DataModuleLibrary.h"
 #include "widgets/DateEdit.h"
 
+#include <QLocale>
+#include <QTabWidget>
+
 #include <memory>
 
 namespace {
@@ -36,8 +39,61 @@ bool linhaFecha(SchedulingContext& sc)
 
 } // namespace
 
+// Every return of the external processing needs its consumption type before production ends.
+void TF_ProgramacaoOrdemProducaoDetalhe::VerificaTipoConsumoRetorno()
+{
+    if (!PageControl1->isTabVisible(PageControl1->indexOf(TabBeneficiamento)))
+        return;
+    if (Q_RetornoItens->active())
+        Q_RetornoItens->checkBrowseMode();
+    const db::Result r = Data_Base().exec(
+        {s("select 1 from vardo_pcp.tabela_pcp_ret_beneficiamento r"),
+         s("  join vardo_nfe.item_nota i on i.sequencial_nota_entrada = r.sequencial_nota_entrada"),
+         s(" where r.id_tabela_pcp = :id_tabela_pcp and i.tipo_retorno_producao_externa is null limit 1")},
+        {{s("id_tabela_pcp"), MainTable->value(s("id_tabela_pcp"))}});
+    if (r.rowCount() > 0)
+        Dialogs::refuse(Dialogs::Icon::Warning,
+                        tr("Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) preenchido(s) o "
+                           "Tipo Consumo. Por favor verifique!"));
+}
+
+// A reclassification ends only when the weight consumed (carcass weighings entered as
+// production of "KG" products) is all classified into "KG" products.
+void TF_ProgramacaoOrdemProducaoDetalhe::VerificaSaldoReclassificacao(qlonglong idTabelaPcp)
+{
+    const db::Result r = Data_Base().exec(
+        {s("select coalesce((select sum(pd.peso)"),
+         s("                   from vardo_pcp.ordem_producao op"),
+         s("                   join vardo_pec.pesagem_desossa pd on pd.id_ordem_producao = op.id_ordem_producao"),
+         s("                   join vardo_pcp.lote_entrada le on le.id_lote_entrada = pd.id_lote_entrada"),
+         s("                   join vardo_ven.produto p on p.sequencial_produto = le.sequencial_produto"),
+         s("                  where op.id_tabela_pcp = :id_tabela_pcp and upper(p.codigo_unidade_medida) = 'KG'), 0) entrada,"),
+         s("       coalesce((select sum(le.peso)"),
+         s("                   from vardo_pcp.lote_entrada le"),
+         s("                   join vardo_ven.produto p on p.sequencial_produto = le.sequencial_produto"),
+         s("                  where le.id_tabela_pcp = :id_tabela_pcp and coalesce(le.cancelado, 0) = 0"),
+         s("                    and upper(p.codigo_unidade_medida) = 'KG'), 0)"),
+         s("     + coalesce((select sum(i.quantidade_produzida)"),
+         s("                   from vardo_pcp.item_tabela_pcp i"),
+         s("                   join vardo_ven.produto p on p.sequencial_produto = i.sequencial_produto"),
+         s("                  where i.id_tabela_pcp = :id_tabela_pcp and p.movimentacao_producao = 'M'"),
+         s("                    and upper(p.codigo_unidade_medida) = 'KG'), 0) saida")},
+        {{s("id_tabela_pcp"), idTabelaPcp}});
+    const double entrada = r.value(0, s("entrada")).toDouble();
+    const double saida = r.value(0, s("saida")).toDouble();
+    if (qAbs(entrada - saida) < 0.0005)
+        return;
+    QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    br.setNumberOptions(QLocale::OmitGroupSeparator);
+    Dialogs::refuse(Dialogs::Icon::Warning,
+                    tr("Atenção! Faltam itens a serem classificados! Foi consumido ")
+                        + br.toString(entrada, 'f', QLocale::FloatingPointShortest) + tr(" do produto origem e gerado ")
+                        + br.toString(saida, 'f', QLocale::FloatingPointShortest) + tr(" Kg dos produtos destino! Verifique"));
+}
+
 void TF_ProgramacaoOrdemProducaoDetalhe::b_EncerrarFechamentoClick()
 {
+    VerificaTipoConsumoRetorno();
     if (!linhaFecha(scheduling_)) {
         encerrarReabrirOP();
     } else {
@@ -105,6 +161,8 @@ void TF_ProgramacaoOrdemProducaoDetalhe::encerrarReabrirOP()
             Dialogs::information(tr("Operação não permitida! A Ordem de Produção >> ") + chave + tr(" não está Liberada."));
             return;
         }
+        if (MainTable->value(s("operacao")).toString() == QLatin1String("C"))
+            VerificaSaldoReclassificacao(id);
         if (!Dialogs::confirm(tr("Deseja Encerrar a Ordem de Produção? "))) {
             atualiza();
             return;

@@ -176,6 +176,35 @@ TEST_F(EndingTest, UnreleasedProgrammingIsRefused)
     });
 }
 
+// A reclassification ends only once all it consumed is classified: 1000 kg weighed in, 200 kg out.
+TEST_F(EndingTest, ReclassificationEndsOnlyWhenItsBalanceCloses)
+{
+    TestCluster::superuserExec(dbName, "update vardo_pcp.tabela_pcp set operacao = 'C' where id_tabela_pcp = 9901;"
+                                       "update vardo_pec.pesagem_desossa set id_lote_entrada = 99101 where id_ordem_producao = 9901");
+    alter(opRendimento, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        pressiona(f);
+        ASSERT_FALSE(dialogs->shown.isEmpty());
+        EXPECT_EQ(dialogs->shown.last().text, "Atenção! Faltam itens a serem classificados! Foi consumido 1000 do produto "
+                                              "origem e gerado 200 Kg dos produtos destino! Verifique");
+        EXPECT_EQ(stored(opRendimento, "situacao"), "A");
+        TestCluster::superuserExec(dbName, "update vardo_pcp.lote_entrada set peso = 1000 where id_lote_entrada = 99101");
+        pressiona(f);
+        EXPECT_EQ(stored(opRendimento, "situacao"), "C");
+    });
+}
+
+// External processing: a return item without its consumption type stops the ending.
+TEST_F(EndingTest, AReturnItemWithoutItsConsumptionTypeStopsTheEnding)
+{
+    alter(demo::opCharqueExterno, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        pressiona(f);
+        ASSERT_FALSE(dialogs->shown.isEmpty());
+        EXPECT_EQ(dialogs->shown.last().text, "Atenção! Exite(m) item(s) de retorno beneficiamento externo que não foi(ram) "
+                                              "preenchido(s) o Tipo Consumo. Por favor verifique!");
+        EXPECT_EQ(stored(demo::opCharqueExterno, "situacao"), "A");
+    });
+}
+
 // Partial closings of a line that closes programmings in elaboration, through
 // the closing dialog: each refusal of one in elaboration, and deleting them.
 TEST_F(EndingTest, PartialClosingsInElaboration)
