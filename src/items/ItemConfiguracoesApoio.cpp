@@ -2,7 +2,9 @@
 
 #include "core/Errors.h"
 #include "db/DataSet.h"
+#include "db/Database.h"
 #include "framework/TF_PesquisaGlobal5.h"
+#include "session/DataModuleLibrary.h"
 
 #include <QDateTime>
 #include <QWidget>
@@ -87,6 +89,12 @@ double arredonda3(double x)
     const double r = std::nearbyint(x * 1000.0) / 1000.0;
     std::fesetround(modo);
     return r;
+}
+
+void travaMateriaPrima(const QVariant& idOrdemProducao)
+{
+    Data_Base().exec(QStringLiteral("select 1 from vardo_pcp.ordem_producao where id_ordem_producao = :id for update"),
+                     {{QStringLiteral("id"), idOrdemProducao}});
 }
 
 QString tipoLote(const QString& operacao)

@@ -41,6 +41,10 @@ double valorDe(db::DataSet* ds, const char* campo);
 // The lot type a programming's operation takes: "PR" production, "RP" reprocess, "RC" reclassification.
 QString tipoLote(const QString& operacao);
 
+// Locks a raw material row for this transaction: its links and manual weighings are
+// written under it, so two sessions never both miss each other's rows.
+void travaMateriaPrima(const QVariant& idOrdemProducao);
+
 // Three-decimal rounding used for quantity comparisons: half to even.
 double arredonda3(double x);
 

@@ -35,14 +35,6 @@ QString s(const char* text) { return QString::fromUtf8(text); }
 
 db::Database& banco() { return Data_Base(); }
 
-// Link writers share one lock: the raw material row, so two sessions adding to
-// the same list never both miss each other's link.
-void travaLinha(const QVariant& idOrdemProducao)
-{
-    banco().exec(s("select 1 from vardo_pcp.ordem_producao where id_ordem_producao = :id for update"),
-                 {{s("id"), idOrdemProducao}});
-}
-
 // Inserts the origin link unless it exists; returns its key either way.
 QVariant ligaProcedencia(const QVariant& idOrdemProducao, const QVariant& idDestino)
 {
@@ -274,7 +266,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::btnAdicionarLoteAbateClick()
     const QVariant id = campo("id_ordem_producao");
     {
         db::Transaction transaction(banco());
-        travaLinha(id);
+        itemapoio::travaMateriaPrima(id);
         for (const QString& lote : *lotes)
             banco().exec(s("insert into vardo_pcp.ordem_producao_lote (id_ordem_producao_lote, id_ordem_producao,"
                            "       id_linha_producao_abate, id_lote_abate)"
@@ -318,7 +310,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::btnAdicionarTerminalClick()
     const QVariant id = campo("id_ordem_producao");
     {
         db::Transaction transaction(banco());
-        travaLinha(id);
+        itemapoio::travaMateriaPrima(id);
         for (const QString& terminal : *terminais)
             banco().exec(s("insert into vardo_pcp.ordem_producao_terminal (id_ordem_producao_terminal, id_ordem_producao,"
                            "       id_parametro_balanca)"
@@ -374,7 +366,7 @@ void TF_ProgramacaoOrdemProducaoDetalheMateria::marcaProcedencias(int alvo)
     const int destino = Q_Procedencias->fieldIndex(s("id_destino_abate"));
     {
         db::Transaction transaction(banco());
-        travaLinha(id);
+        itemapoio::travaMateriaPrima(id);
         for (int row = 0; row < Q_Procedencias->recordCount(); ++row) {
             const bool marcado = Q_Procedencias->valueAt(row, selecionado).toInt() == 1;
             const bool marca = alvo < 0 ? !marcado : alvo == 1;

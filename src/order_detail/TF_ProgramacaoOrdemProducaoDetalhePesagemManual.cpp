@@ -8,6 +8,7 @@
 #include "framework/FormLayout.h"
 #include "framework/TSpeedButton.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheMateriaPrimaManual.h"
+#include "items/ItemConfiguracoesApoio.h"
 #include "session/CommonRoutines.h"
 #include "session/DataModuleLibrary.h"
 #include "widgets/DBGrid.h"
@@ -125,8 +126,7 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_MateriaPrimaManualBeforePost()
     if (q.state() == db::DataSet::State::Insert) {
         const QVariant idOrdemProducao = qMateriaPrima->value(s("id_ordem_producao"));
         // Terminals weigh the same row: counting under its lock keeps the total within the quantity.
-        Data_Base().exec(s("select 1 from vardo_pcp.ordem_producao where id_ordem_producao = :id for update"),
-                         {{s("id"), idOrdemProducao}});
+        itemapoio::travaMateriaPrima(idOrdemProducao);
         const db::Result pesadas = Data_Base().exec(
             s("select /*Q_QtdePesada*/ count(*) from vardo_pec.pesagem_desossa pd"
               "  join vardo_pcp.ordem_producao op on op.id_ordem_producao = pd.id_ordem_producao"
