@@ -2,6 +2,8 @@
 // the same data, and prints "figure NAME module_ms=.. raw_ms=.." and
 // "ratio NAME VALUE" for each. With --explain FILE it also writes the plans
 // (EXPLAIN ANALYZE, BUFFERS) of the listing statement as each figure ran it.
+#include "BenchSupport.h"
+#include "CloseBench.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
 #include "db/NamedParams.h"
@@ -30,68 +32,6 @@ namespace {
 
 int repeats = 5;
 FILE* explainOut = nullptr;
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// A statement with named parameters bound for libpq.
-struct RawStatement {
-    QByteArray text;
-    std::vector<db::PgParam> values;
-    std::vector<const char*> ptrs;
-    std::vector<Oid> types;
-    std::vector<int> lengths, formats;
-
-    RawStatement(const QString& sql, const db::Params& params)
-    {
-        const db::ParsedSql parsed = db::parseNamedParams(sql);
-        text = parsed.sql.toUtf8();
-        for (const QString& name : parsed.names)
-            values.push_back(db::toPgParam(params.value(name)));
-        for (const db::PgParam& p : values) {
-            ptrs.push_back(p.isNull ? nullptr : p.data.constData());
-            types.push_back(p.oid);
-            lengths.push_back(int(p.data.size()));
-            formats.push_back(p.binary ? 1 : 0);
-        }
-    }
-    QByteArray key() const
-    {
-        return text + '\0' + QByteArray(reinterpret_cast<const char*>(types.data()), int(types.size() * sizeof(Oid)));
-    }
-};
-
-// Runs a statement with named parameters by libpq alone, planned on every run.
-PGresult* rawExec(PGconn* conn, const QString& sql, const db::Params& params)
-{
-    const RawStatement st(sql, params);
-    return PQexecParams(conn, st.text.constData(), int(st.values.size()), st.types.data(), st.ptrs.data(),
-                        st.lengths.data(), st.formats.data(), 0);
-}
-
-// Names of the statements prepared on the raw session, by text and types.
-QHash<QByteArray, QByteArray> rawPrepared;
-
-// Runs a statement by libpq alone, prepared once on the session and executed by name.
-PGresult* rawExecPrepared(PGconn* conn, const QString& sql, const db::Params& params)
-{
-    const RawStatement st(sql, params);
-    QByteArray& name = rawPrepared[st.key()];
-    if (name.isEmpty()) {
-        name = "raw_" + QByteArray::number(rawPrepared.size());
-        PGresult* r = PQprepare(conn, name.constData(), st.text.constData(), int(st.values.size()), st.types.data());
-        if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-            std::fprintf(stderr, "bench_scheduling: %s\n", PQresultErrorMessage(r));
-            std::exit(1);
-        }
-        PQclear(r);
-    }
-    return PQexecPrepared(conn, name.constData(), int(st.values.size()), st.ptrs.data(), st.lengths.data(),
-                          st.formats.data(), 0);
-}
 
 // A statement as a data set ran it: its text and parameter values.
 struct Statement {
@@ -326,15 +266,7 @@ QString referenceListing()
 // routines would run them. Returns the time in ms.
 double rawEnding(PGconn* conn, const QList<qlonglong>& ids, const QDate& data)
 {
-    auto run = [conn](const QString& sql, const db::Params& params = {}) {
-        PGresult* r = rawExecPrepared(conn, sql, params);
-        const ExecStatusType st = PQresultStatus(r);
-        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
-            std::fprintf(stderr, "bench_scheduling: %s\n", PQresultErrorMessage(r));
-            std::exit(1);
-        }
-        PQclear(r);
-    };
+    auto run = [conn](const QString& sql, const db::Params& params = {}) { rawRun(conn, sql, params); };
     QElapsedTimer t;
     t.start();
     for (qlonglong id : ids) {
@@ -568,6 +500,8 @@ int main(int argc, char** argv)
         std::printf("ratio end_100 %.3f\n", w > 0 ? m / w : 0);
         std::fflush(stdout);
     }
+
+    benchClose100(screen, d, raw, args[0], industrialised, std::max(3, repeats / 5));
 
     delete screen;
     Library::exit();

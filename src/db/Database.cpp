@@ -266,7 +266,10 @@ PGresult* prepare(PGconn* c, StatementCache::Entry& entry, const QByteArray& tex
     if (entry.prepared)
         return nullptr;
     PGresult* prep = PQprepare(c, entry.name.constData(), text.constData(), count, types);
-    if (!prep || PQresultStatus(prep) != PGRES_COMMAND_OK)
+    // 42P05: still on the server under this name, which only ever names this text.
+    const bool ok = prep && (PQresultStatus(prep) == PGRES_COMMAND_OK
+                             || qstrcmp(PQresultErrorField(prep, PG_DIAG_SQLSTATE), "42P05") == 0);
+    if (!ok)
         return prep ? prep : PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR);
     PQclear(prep);
     entry.prepared = true;
@@ -287,25 +290,36 @@ PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const B
 // plan for this run only and put back, so the session's other statements (the
 // host's too, on an adopted connection) keep theirs. The three go in one pipeline,
 // one round trip like a plain run; when the run fails, the pipeline's implicit
-// transaction, or the open transaction's rollback, puts the setting back.
+// transaction, or the open transaction's rollback, puts the setting back. The two
+// switches are prepared statements of the session as well: they are run on every
+// generic run, and parsing them each time would cost as much as the bind.
 PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b, Plan plan)
 {
     if (plan != Plan::Generic)
         return runPrepared(c, entry, b);
     if (PGresult* failed = prepare(c, entry, b.text, b.count(), b.types.data()))
         return failed;
-    static const char* const toGeneric =
+    static const QByteArray toGeneric =
         "with previous as materialized"
         " (select set_config('pcp.plan_cache_mode', current_setting('plan_cache_mode'), false))"
         " select set_config('plan_cache_mode', 'force_generic_plan', false) from previous";
-    static const char* const back = "select set_config('plan_cache_mode', current_setting('pcp.plan_cache_mode'), false)";
+    static const QByteArray back = "select set_config('plan_cache_mode', current_setting('pcp.plan_cache_mode'), false)";
+    auto sessionStatement = [this, c](const QByteArray& text) -> StatementCache::Entry& {
+        StatementCache::Entry* e = statements_.find(text);
+        StatementCache::Entry& entry = e ? *e : statements_.add(text);
+        if (PGresult* failed = prepare(c, entry, text, 0, nullptr))
+            PQclear(failed); // not prepared: its run in the pipeline fails and says why
+        return entry;
+    };
+    const QByteArray toGenericName = sessionStatement(toGeneric).name;
+    const QByteArray backName = sessionStatement(back).name;
     if (!PQenterPipelineMode(c))
         return runPrepared(c, entry, b);
     const auto ptrs = b.pointers();
-    const bool sent = PQsendQueryParams(c, toGeneric, 0, nullptr, nullptr, nullptr, nullptr, 0)
+    const bool sent = PQsendQueryPrepared(c, toGenericName.constData(), 0, nullptr, nullptr, nullptr, 0)
                       && PQsendQueryPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(),
                                              b.formats.data(), 0)
-                      && PQsendQueryParams(c, back, 0, nullptr, nullptr, nullptr, nullptr, 0) && PQpipelineSync(c);
+                      && PQsendQueryPrepared(c, backName.constData(), 0, nullptr, nullptr, nullptr, 0) && PQpipelineSync(c);
     // Results of the three queries, each closed by a null, then the sync; the
     // statement's own is the second. A failure before it (the switch) is the run's.
     PGresult* result = nullptr;
@@ -364,7 +378,7 @@ Result Database::execPrepared(const QString& sql, const Params& params, Plan pla
     // transaction is already lost, so only the statement is dropped and the error raised.
     if (state == "26000" || state == "0A000") {
         if (state == "26000")
-            entry->prepared = false;
+            statements_.forgetPrepared(); // whichever of the run's statements was lost
         statements_.remove(key);
         if (idle) {
             PQclear(res);

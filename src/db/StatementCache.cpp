@@ -62,6 +62,12 @@ QList<QByteArray> StatementCache::takeReleased()
     return names;
 }
 
+void StatementCache::forgetPrepared()
+{
+    for (Entry& e : entries_)
+        e.prepared = false;
+}
+
 void StatementCache::trim()
 {
     while (int(entries_.size()) > capacity_) {

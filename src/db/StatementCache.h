@@ -35,6 +35,10 @@ public:
     void remove(const QByteArray& key);
     // Prepared names no longer in use: deallocate them when no transaction is open.
     QList<QByteArray> takeReleased();
+    // The server dropped prepared statements (DEALLOCATE ALL, DISCARD ALL): every
+    // entry is prepared again on its next run; one the server still holds answers
+    // "already exists", which the session takes as prepared.
+    void forgetPrepared();
 
     int size() const { return int(entries_.size()); }
 

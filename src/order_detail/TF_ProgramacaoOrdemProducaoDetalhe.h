@@ -494,6 +494,7 @@ private:
     bool manualEditavel(int record, const widgets::GridColumn& column) const;
     void cxTableViewFechamentoManualCustomDrawCell(const widgets::GridCell& cell, widgets::CellStyle& style);
     void Q_FechamentoManualBeforePost();
+    void releCarimbos(const QStringList& colunas);
     // Ending and partial closings.
     SchedulingContext::Etapas etapasReativacao();
     QDate dataEncerramento();

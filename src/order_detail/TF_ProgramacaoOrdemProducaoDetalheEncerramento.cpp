@@ -149,6 +149,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::encerrarReabrirOP()
         atualiza();
         return;
     }
+    // The operation reads the record again: what was typed into the header is stored first,
+    // and a save another session's change refuses stops the operation here.
+    ExecutaOnExit();
+    if (RegistroAlterado(MainTable)) {
+        Grava();
+        MainTable->edit();
+    }
     Q_FechamentoManual->checkBrowseMode();
     const bool editando = MainTable->isEditing();
 

@@ -250,6 +250,18 @@ void TF_ProgramacaoOrdemProducaoDetalhe::Q_FechamentoManualBeforePost()
         recusa(tr("É obrigatório informar o Turno de Produção!"));
 }
 
+// Stamps another operation stored on the programming come into the form's record
+// as stored values: the record stays in step and no update of them is left pending.
+void TF_ProgramacaoOrdemProducaoDetalhe::releCarimbos(const QStringList& colunas)
+{
+    const db::Result r = Data_Base().exec(s("select ") + colunas.join(s(", ")) + s(" from vardo_pcp.tabela_pcp where id_tabela_pcp = :id"),
+                                          {{s("id"), MainTable->value(s("id_tabela_pcp"))}});
+    if (r.rowCount() == 0)
+        return;
+    for (const QString& c : colunas)
+        MainTable->setStoredValue(c, r.value(0, c));
+}
+
 void TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick()
 {
     const QString chave = MainTable->asString(s("id_tabela_pcp"));
@@ -261,11 +273,13 @@ void TF_ProgramacaoOrdemProducaoDetalhe::B_FecharClick()
             } catch (const AppError& e) {
                 Dialogs::error(tr("Erro: ") + e.message());
             }
+            releCarimbos({s("data_fechamento"), s("usuario_fechamento")});
             reabre(Q_Insumos);
         }
     } else if (legenda.startsWith(tr("&Reabrir"))) {
         if (Dialogs::confirm(tr("Deseja Reabrir a Ordem de Produção ") + chave + tr(" ?"))) {
             scheduling_.FecharReabrirOP(s("R"), B_Fechar);
+            releCarimbos({s("data_fechamento"), s("usuario_fechamento")});
             reabre(Q_Insumos);
         }
     }
@@ -303,5 +317,6 @@ void TF_ProgramacaoOrdemProducaoDetalhe::SpeedButton2Click()
         consumo->ExibeConsumoDentroOP(MainTable->value(s("id_tabela_pcp")).toDouble(), MainTable->value(s("id_linha_producao")).toInt(),
                                       encerramento, data, data);
     }
+    releCarimbos({s("data_finalizacao_consumo")});
     reabre(Q_Status);
 }

@@ -84,6 +84,21 @@ TEST_F(PreparedStatementTest, GenericPlanForOneStatementLeavesTheSessionSettingA
     EXPECT_STREQ(PQgetvalue(r, 0, 1), "0");
     EXPECT_STREQ(PQgetvalue(r, 0, 2), "force_custom_plan");
     PQclear(r);
+    // The switches are the session's prepared statements too, run by name around
+    // each of the three prepared runs.
+    EXPECT_EQ(preparedRuns(conn, "pcp.plan_cache_mode"), 2 * 3);
+
+    // The host drops every prepared statement: the next run prepares all three again.
+    PQclear(PQexec(conn, "deallocate all"));
+    ds.setParam("linha", 1);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.close();
+    r = PQexec(conn, "select current_setting('plan_cache_mode')");
+    EXPECT_STREQ(PQgetvalue(r, 0, 0), "force_custom_plan");
+    PQclear(r);
+    EXPECT_EQ(preparedRuns(conn, "generica"), 1);
+    EXPECT_EQ(preparedRuns(conn, "pcp.plan_cache_mode"), 2);
 }
 
 TEST_F(PreparedStatementTest, NullAndTypedValuesAndMissingNames)

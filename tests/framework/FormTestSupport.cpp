@@ -2,6 +2,8 @@
 
 #include "session/ErrorDialog.h"
 #include "core/ExceptionHandler.h"
+#include "widgets/DBGrid.h"
+#include "widgets/GridModel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -118,6 +121,24 @@ void typeInto(QLineEdit* edit, const QString& text, bool leave)
     QTest::keyClicks(edit, text);
     if (leave)
         QTest::keyClick(edit, Qt::Key_Tab);
+    settle();
+}
+
+void typeIntoCell(widgets::DBGrid* grid, int record, const QString& field, const QString& text)
+{
+    QTableView* view = grid->view();
+    const QModelIndex cell = grid->gridModel()->index(grid->gridModel()->rowOfRecord(record, true),
+                                                      grid->indexOf(grid->columnByField(field)));
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    view->edit(cell);
+    auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
+    ASSERT_TRUE(editor) << field.toStdString() << " is not editable";
+    editor->setFocus();
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
     settle();
 }
 

@@ -8,6 +8,9 @@
 
 class QLineEdit;
 class QWidget;
+namespace widgets {
+class DBGrid;
+}
 
 // Runs fn inside the next modal loop, once a modal window other than `outer`
 // is shown (fn gets that window).
@@ -28,6 +31,10 @@ void settle();
 // Types into an edit as a user does: focus, select what is there, type; then
 // Tab out of it (running its exit handler) unless `leave` is false.
 void typeInto(QLineEdit* edit, const QString& text, bool leave = true);
+
+// Types into a grid cell as a user does: the cell of the record's field edited,
+// what is there replaced, Enter. Fails the test when the cell has no editor.
+void typeIntoCell(widgets::DBGrid* grid, int record, const QString& field, const QString& text);
 
 // Processes events until the condition holds or a generous timeout passes;
 // returns whether it holds.

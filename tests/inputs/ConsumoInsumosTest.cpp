@@ -73,24 +73,6 @@ protected:
         return id;
     }
 
-    static void digita(widgets::DBGrid* g, int record, const char* field, const QString& text)
-    {
-        QTableView* view = g->view();
-        const QModelIndex cell = g->gridModel()->index(g->gridModel()->rowOfRecord(record, true),
-                                                       g->indexOf(g->columnByField(QString::fromLatin1(field))));
-        view->setFocus();
-        view->setCurrentIndex(cell);
-        view->edit(cell);
-        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(cell));
-        ASSERT_TRUE(editor) << field << " is not editable";
-        editor->setFocus();
-        editor->selectAll();
-        QTest::keyClick(editor, Qt::Key_Backspace);
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        settle();
-    }
-
     static int registroDoMaterial(db::DataSet* q, int material)
     {
         for (int r = 0; r < q->recordCount(); ++r)
@@ -448,12 +430,12 @@ TEST_F(ConsumoInsumosTest, WarehouseIsCheckedAndWrittenAtOnce)
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.digitado);
             dialogs->shown.clear();
-            digita(d.grdInsumos, r, "codigo_almoxarifado", QString::fromLatin1(c.digitado));
+            typeIntoCell(d.grdInsumos, r, "codigo_almoxarifado", QString::fromLatin1(c.digitado));
             EXPECT_EQ(dialogs->texts(), QStringList{c.recusa});
             EXPECT_EQ(scalar(almoxarifado), "02/-");
         }
         dialogs->shown.clear();
-        digita(d.grdInsumos, r, "codigo_almoxarifado", "01");
+        typeIntoCell(d.grdInsumos, r, "codigo_almoxarifado", "01");
         EXPECT_EQ(dialogs->texts(), QStringList{});
         EXPECT_EQ(scalar(almoxarifado), "01/01");
         EXPECT_FALSE(q->updatesPending());
@@ -489,8 +471,8 @@ TEST_F(ConsumoInsumosTest, CostObjectIsCheckedAndChosenAmongTheUsersAndTheAccoun
         const QString objeto = QStringLiteral("select codigo_objeto_custo || '/' || coalesce(codigo_objeto_custo_anterior::text, '-')"
                                               " from vardo_pcp.item_tabela_pcp_insumo where id_item_tabela_pcp_insumo = %1")
                                    .arg(id);
-        digita(d.grdInsumos, r, "codigo_objeto_custo", "999");
-        digita(d.grdInsumos, r, "codigo_objeto_custo", "105");
+        typeIntoCell(d.grdInsumos, r, "codigo_objeto_custo", "999");
+        typeIntoCell(d.grdInsumos, r, "codigo_objeto_custo", "105");
         EXPECT_EQ(dialogs->texts(), (QStringList{"Objeto de Custo não encontrado!!", "Objeto de Custo não esta Ativo!!"}));
         q->cancel();
         EXPECT_EQ(scalar(objeto), "102/-");
@@ -524,7 +506,7 @@ TEST_F(ConsumoInsumosTest, AFailingRowWriteShowsTheErrorAndKeepsTheChangePending
         db::DataSet* q = d.Q_Insumos;
         const int r = registroDoMaterial(q, 9005);
         const qlonglong id = q->valueAt(r, q->fieldIndex("id_item_tabela_pcp_insumo")).toLongLong();
-        digita(d.grdInsumos, r, "consumo_real", "7");
+        typeIntoCell(d.grdInsumos, r, "consumo_real", "7");
         ASSERT_EQ(errorsShown.size(), 1);
         EXPECT_TRUE(errorsShown[0].contains("insumo bloqueado pelo teste")) << errorsShown[0].toStdString();
         EXPECT_TRUE(q->updatesPending());

@@ -2,15 +2,20 @@
 // input weight, the weighed output and the family's standard yields; the
 // automatic list; the checks on typed production.
 #include "OrderDetailFixture.h"
+#include "DemoKeys.h"
 #include "TestCluster.h"
 
 #include "db/DataSet.h"
 #include "framework/TSpeedButton.h"
+#include "inputs/TF_ConsumoInsumosOrdemProducaoDetalhe.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheEncerramento.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoDetalheEncerrar.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
+#include "session/CommonRoutines.h"
+#include "widgets/DBEdit.h"
 #include "widgets/DBGrid.h"
 #include "widgets/DateEdit.h"
+#include "widgets/GridModel.h"
 
 #include <QGroupBox>
 #include <QRadioButton>
@@ -117,6 +122,52 @@ TEST_F(ClosingTabTest, NoWeighingLeavesTheQuantitiesEmpty)
 {
     TestCluster::superuserExec(dbName, "delete from vardo_pec.pesagem_desossa where id_ordem_producao = 9901");
     EXPECT_EQ(abreFechamento(), (QStringList{"R 9301 - 0.0000", "D 9302 - 0.0000"}));
+}
+
+// Production typed by hand: each save check in its order, a good row stored at
+// once, and nothing typed once the programming is settled.
+TEST_F(ClosingTabTest, TypedProductionIsCheckedAndStoredAtOnce)
+{
+    TestCluster::superuserExec(dbName, "insert into vardo_pcp.item_tabela_pcp (id_item_tabela_pcp, id_tabela_pcp, codigo_empresa,"
+                                       " sequencial_produto, situacao) values (99501, 9901, 1, 15, 'A')");
+    auto digita = [&](const char* campo, const char* texto) {
+        QString visto;
+        abreFechamento([&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+            db::DataSet* q = f.Q_FechamentoManual;
+            ASSERT_TRUE(q->locate("id_item_tabela_pcp", 99501));
+            dialogs->shown.clear();
+            typeIntoCell(f.cxGridFechamentoManual, q->recNo(), QString::fromLatin1(campo), QString::fromLatin1(texto));
+            visto = dialogs->shown.isEmpty() ? QString() : dialogs->shown.last().text;
+        });
+        return visto;
+    };
+    // The deboning line works in shifts.
+    EXPECT_EQ(digita("pecas_produzidas", "5"),
+              "Operação não permitida! Antes de informar as Peças Produzidas deve ser informado a Quantidade Produzida!");
+    EXPECT_EQ(digita("quantidade_produzida", "12,5"), "É obrigatório informar o Turno de Produção!");
+    EXPECT_EQ(item(99501, "(coalesce(quantidade_produzida, 0) + coalesce(pecas_produzidas, 0))"), "0");
+
+    TestCluster::superuserExec(dbName, "update vardo_pcp.linha_producao set utiliza_turno_producao = 0");
+    EXPECT_EQ(digita("quantidade_produzida", "12,5"), "");
+    EXPECT_EQ(item(99501, "quantidade_produzida::float8"), "12.5");
+
+    TestCluster::superuserExec(dbName, "insert into vardo_pcp.lote_entrada (id_lote_entrada, id_tabela_pcp, sequencial_produto,"
+                                       " codigo_empresa, peso, quantidade, id_parametro_lote, especie_movimento, data)"
+                                       " values (99103, 9901, 15, 1, 3, 1, 9201, 'PRD', localtimestamp(0))");
+    EXPECT_EQ(digita("quantidade_produzida", "14"),
+              "\"Operação não permitida! Já existe pesagem registrada para este produto nesta Ordem de Produção!");
+    EXPECT_EQ(item(99501, "quantidade_produzida::float8"), "12.5");
+
+    TestCluster::superuserExec(dbName, "update vardo_pcp.tabela_pcp set data_fechamento = localtimestamp(0),"
+                                       " usuario_fechamento = 'SUPERVISOR' where id_tabela_pcp = 9901");
+    abreFechamento([&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        db::DataSet* q = f.Q_FechamentoManual;
+        ASSERT_TRUE(q->locate("id_item_tabela_pcp", 99501));
+        widgets::DBGrid* g = f.cxGridFechamentoManual;
+        const QModelIndex cell = g->gridModel()->index(g->gridModel()->rowOfRecord(q->recNo(), true),
+                                                       g->indexOf(g->columnByField("quantidade_produzida")));
+        EXPECT_FALSE(g->gridModel()->flags(cell) & Qt::ItemIsEditable) << "a settled programming's production is not typed";
+    });
 }
 
 // ---- ending production from the form ---------------------------------------------------------
@@ -288,4 +339,70 @@ TEST_F(EndingTest, DeletingTheFinalClosingReactivatesProduction)
     });
     EXPECT_EQ(stored(702, "situacao || coalesce(data_encerramento::text, '-')"), "A-");
     EXPECT_EQ(scalar("select count(*) from vardo_pcp.tabela_pcp_encerramento where id_tabela_pcp = 702"), "0");
+}
+
+// What was typed into the header is stored before production ends. Here another
+// planner released the programming meanwhile: the save is refused, the planner is
+// told, and production ends only when asked again over the stored row.
+TEST_F(EndingTest, TheTypedHeaderIsSavedBeforeTheEnding)
+{
+    TestCluster::superuserExec(dbName, "update vardo_pcp.tabela_pcp set liberado = 0 where id_tabela_pcp = 9901");
+    alter(opRendimento, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        typeInto(f.DBEdit4, QStringLiteral("DESOSSA DO PLANEJADOR"), false);
+        byOtherSession("update vardo_pcp.tabela_pcp set liberado = 1 where id_tabela_pcp = 9901");
+        pressiona(f);
+        EXPECT_EQ(errorsShown, QStringList{"O registro foi alterado ou excluído por outro usuário."});
+        EXPECT_EQ(stored(opRendimento, "situacao"), "A");
+        EXPECT_EQ(f.b_EncerrarFechamento->text(), "&Encerrar Produção");
+
+        errorsShown.clear();
+        pressiona(f);
+        EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
+        EXPECT_EQ(stored(opRendimento, "situacao"), "C");
+    });
+}
+
+// The input consumption button: refused before the ending and once closed (here by
+// another planner meanwhile); otherwise the consumption form, whose finalisation
+// comes back into the form's record as stored, with nothing left to save.
+TEST_F(OrderDetailTest, InputConsumptionFromTheClosingTab)
+{
+    auto pressiona = [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        dialogs->shown.clear();
+        f.SpeedButton2->click();
+        settle();
+        return dialogs->shown.isEmpty() ? QString() : dialogs->shown.last().text;
+    };
+    alter(demo::opTraseiroChina, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        f.PageControl1->setCurrentWidget(f.TabFechamento);
+        settle();
+        EXPECT_EQ(pressiona(f), "Atenção! A Ordem de Produção >> 102 << ainda não foi Encerrada!");
+    });
+
+    const qlonglong op = demo::opHamburguerEncerrada;
+    alter(op, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        f.PageControl1->setCurrentWidget(f.TabFechamento);
+        settle();
+        byOtherSession("update vardo_pcp.tabela_pcp set data_fechamento = localtimestamp(0), usuario_fechamento = 'SUPERVISOR'"
+                       " where id_tabela_pcp = 604");
+        EXPECT_EQ(pressiona(f), "Operação não permitida! A Ordem de Produção >> 604 << está fechada.");
+        byOtherSession("update vardo_pcp.tabela_pcp set data_fechamento = null, usuario_fechamento = null where id_tabela_pcp = 604");
+
+        bool abriu = false;
+        whenModal([&](QWidget* w) {
+            if (auto* d = qobject_cast<TF_ConsumoInsumosOrdemProducaoDetalhe*>(w)) {
+                abriu = true;
+                d->b_finalizar->click();
+                settle();
+            }
+            w->close();
+        }, &f);
+        EXPECT_EQ(pressiona(f), "");
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(errorsShown.isEmpty()) << errorsShown.join("\n").toStdString();
+        EXPECT_FALSE(f.MainTable->isNull("data_finalizacao_consumo"));
+        EXPECT_FALSE(RegistroAlterado(f.MainTable));
+        EXPECT_FALSE(f.MainTable->updatesPending());
+    });
+    EXPECT_NE(stored(op, "coalesce(data_finalizacao_consumo::text, '-')"), "-");
 }

@@ -5,6 +5,7 @@
 #include "framework/TSpeedButton.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
+#include "widgets/DateEdit.h"
 
 #include <QRadioButton>
 #include <QTabWidget>
@@ -32,9 +33,20 @@ void OrderDetailTest::alter(qlonglong idTabelaPcp, const std::function<void(TF_P
     const qlonglong linha = stored(idTabelaPcp, QStringLiteral("id_linha_producao")).toLongLong();
     const bool semData = stored(idTabelaPcp, QStringLiteral("data_programacao")).isEmpty();
     const QString situacao = stored(idTabelaPcp, QStringLiteral("situacao"));
+    // Industrialised lines list their programmings on their own tab, over a period.
+    const bool industrial = !semData && scalar(QStringLiteral("select tipo_processo from vardo_pcp.linha_producao where id_linha_producao = %1")
+                                                    .arg(linha))
+                                         == QLatin1String("I");
     openScreen();
+    if (industrial) {
+        const QDate dia = QDate::fromString(stored(idTabelaPcp, QStringLiteral("data_programacao::date")), Qt::ISODate);
+        screen->edtDataInicio->setDate(qMin(dia, QDate::currentDate()).addDays(-1));
+        screen->edtDataFinal->setDate(qMax(dia, QDate::currentDate()).addDays(1));
+    }
     chooseLine(linha);
-    screen->PageControl1->setCurrentWidget(semData ? screen->TabGenerica : screen->TabProgramada);
+    screen->PageControl1->setCurrentWidget(industrial ? screen->TabIndustrializados
+                                           : semData  ? screen->TabGenerica
+                                                      : screen->TabProgramada);
     settle();
     if (semData) {
         // The general listing shows one situation at a time.

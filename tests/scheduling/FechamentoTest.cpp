@@ -2,7 +2,7 @@
 // checks on the locked row, the cost calendar, the stock check, the external
 // ERP's procedure and the integration service, each failing at its own step,
 // and other sessions working on the same programming.
-#include "SchedulingFixture.h"
+#include "../order_detail/OrderDetailFixture.h"
 #include "DemoKeys.h"
 #include "TestCluster.h"
 #include "support/IntegrationService.h"
@@ -11,6 +11,7 @@
 #include "db/DataSet.h"
 #include "framework/TSpeedButton.h"
 #include "inputs/TF_ProgramacaoOrdemProducaoInsumosSemEstoque.h"
+#include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "session/InstallationSettings.h"
 #include "webhooks/HttpExchange.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <libpq-fe.h>
@@ -32,11 +34,11 @@ QString hoje(int dias = 0) { return QDate::currentDate().addDays(dias).toString(
 
 } // namespace
 
-class FechamentoTest : public SchedulingTest {
+class FechamentoTest : public OrderDetailTest {
 protected:
     void SetUp() override
     {
-        SchedulingTest::SetUp();
+        OrderDetailTest::SetUp();
         service = std::make_unique<IntegrationService>();
         ASSERT_TRUE(service->listenHttp());
         apontaServico(service->baseUrl() + u'/');
@@ -45,7 +47,7 @@ protected:
     {
         service.reset();
         InstallationSettings::useFile({});
-        SchedulingTest::TearDown();
+        OrderDetailTest::TearDown();
     }
 
     // The webhook API of the registry at a URL (the stand-in's by default).
@@ -405,4 +407,41 @@ TEST_F(FechamentoTest, PartialClosingsOfALineInElaboration)
     locate(702); // no partial closing yet
     screen->setarCaptionBotaoFechar(screen->b_fechar);
     EXPECT_EQ(screen->b_fechar->text(), "&Fechar Parcial");
+}
+
+// The detail form's "&Fechar" settles the form's programming through the same
+// operation, asks first, shows a refusal as "Erro: ", and brings the stamps into the
+// form's record with nothing left to save.
+TEST_F(FechamentoTest, SettlingAndReopeningFromTheDetailForm)
+{
+    alter(opEncerrada, [&](TF_ProgramacaoOrdemProducaoDetalhe& f) {
+        f.PageControl1->setCurrentWidget(f.TabFechamento);
+        settle();
+        ASSERT_EQ(f.B_Fechar->text(), "&Fechar");
+
+        service->enqueue({503, R"({"status":"ERRO","message":"Servico indisponivel"})"});
+        f.B_Fechar->click();
+        settle();
+        EXPECT_TRUE(dialogs->texts().contains("Deseja Fechar a Ordem de Produção 604 ?"));
+        const QString erro = dialogs->shown.last().text;
+        EXPECT_TRUE(erro.startsWith("Erro: Erro ao comunicar com o WebHooks") && erro.contains("Servico indisponivel"))
+            << erro.toStdString();
+        EXPECT_EQ(fechamento(opEncerrada), "-");
+        EXPECT_EQ(f.B_Fechar->text(), "&Fechar");
+
+        f.B_Fechar->click();
+        settle();
+        EXPECT_EQ(fechamento(opEncerrada), hoje() + " PLANEJADOR");
+        EXPECT_EQ(f.B_Fechar->text(), "&Reabrir");
+        EXPECT_EQ(f.MainTable->asString("usuario_fechamento"), "PLANEJADOR");
+        EXPECT_FALSE(f.MainTable->updatesPending());
+
+        f.B_Fechar->click();
+        settle();
+        EXPECT_TRUE(dialogs->texts().contains("Deseja Reabrir a Ordem de Produção 604 ?"));
+        EXPECT_EQ(fechamento(opEncerrada), "-");
+        EXPECT_TRUE(f.MainTable->isNull("data_fechamento"));
+        EXPECT_EQ(f.B_Fechar->text(), "&Fechar");
+        EXPECT_EQ(postagens(), (QStringList{"insert", "insert", "delete"}));
+    });
 }
