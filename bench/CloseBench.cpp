@@ -9,6 +9,7 @@
 #include "scheduling/FechamentoOrdemProducao.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "webhooks/OrdemProducaoSql.h"
+#include "widgets/DateEdit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -74,10 +75,22 @@ QJsonArray rows(PGresult* r)
     return a;
 }
 
-// The order document read on the integration session and posted over a new connection.
+// Whether the integration registry has the resource at a configured API.
+void rawRecursoAtivo(PGconn* conn, const char* recurso)
+{
+    rawRun(conn, "select 1 from vardo_mat.integracao_api ia join vardo_mat.integracao_recurso ir"
+                 " on ir.id_integracao_api = ia.id_integracao_api where upper(ir.nome_recurso) = upper(:recurso)"
+                 " and upper(ia.nome) like '%QUORVANEWEBHOOKS%' and ia.url is not null",
+           {{"recurso", QString::fromLatin1(recurso)}});
+}
+
+// The order document read on the integration session, posted over a new connection,
+// with the registry reads and the log rows of the posting.
 void rawPosting(PGconn* integration, quint16 port, qlonglong id)
 {
     const db::Params chave{{"id_tabela_pcp", id}};
+    rawRecursoAtivo(integration, "OrdemProducao");
+    rawRun(integration, "select ir.stored_procedure from vardo_mat.integracao_recurso ir where ir.nome_recurso = 'OrdemProducao'");
     QJsonObject documento;
     const QJsonArray ordem = rows(rawExecPrepared(integration, OrdemProducaoSql::ordem(), chave));
     documento.insert("ordem", ordem);
@@ -94,6 +107,7 @@ void rawPosting(PGconn* integration, quint16 port, qlonglong id)
     documento.insert("consumo_consolidado", rows(rawExecPrepared(integration, OrdemProducaoSql::consumoConsolidado(), chave)));
     const QByteArray body = QJsonDocument(QJsonObject{{"dados", documento}}).toJson(QJsonDocument::Compact);
 
+    rawRun(integration, "select url, usuario, senha from vardo_mat.integracao_api where upper(nome) = 'QUORVANEWEBHOOKS'");
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, port);
     if (!s.waitForConnected(5000)) {
@@ -110,17 +124,31 @@ void rawPosting(PGconn* integration, quint16 port, qlonglong id)
         std::fprintf(stderr, "bench_scheduling: close_100: stand-in answered %s\n", answer.constData());
         std::exit(1);
     }
+    PGresult* r = rawExecPrepared(integration, "select id_integracao_recurso, nextval('vardo_mat.sq_integracao_log')"
+                                               " from vardo_mat.integracao_recurso where nome_recurso = 'OrdemProducao'", {});
+    const qlonglong recurso = QByteArray(PQgetvalue(r, 0, 0)).toLongLong();
+    const qlonglong log = QByteArray(PQgetvalue(r, 0, 1)).toLongLong();
+    PQclear(r);
+    const db::Params linha{{"log", log}, {"recurso", recurso}, {"chave", QString::number(id)}};
+    rawRun(integration, "update vardo_mat.integracao_log set id_resolve_integracao = :log, resolve_integracao = 0"
+                        " where id_integracao_recurso = :recurso and id_integracao_log < :log and identificador = 'OP INCLUSÃO'"
+                        " and chave = :chave and resolve_integracao = 1", linha);
+    db::Params registro = linha;
+    registro.set("envio", QString::fromUtf8(body));
+    registro.set("retorno", QString::fromUtf8(answer));
     rawRun(integration,
            "insert into vardo_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, identificador,"
            " chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)"
-           " select nextval('vardo_mat.sq_integracao_log'), r.id_integracao_recurso, localtimestamp, 'OP insert', :chave, 'S',"
-           " :envio, :retorno, :retorno, 0 from vardo_mat.integracao_recurso r where r.nome_recurso = 'OrdemProducao'",
-           {{"chave", QString::number(id)}, {"envio", QString::fromUtf8(body)}, {"retorno", QString::fromUtf8(answer)}});
+           " values (:log, :recurso, localtimestamp, 'OP INCLUSÃO', :chave, 'Integração Concluida', :envio, :retorno, :retorno, 0)",
+           registro);
+    rawRun(integration, "update vardo_mat.integracao_recurso set ultima_mensagem = 'Integração OK', ponteiro_integracao = now()::text"
+                        " where id_integracao_recurso = :recurso", {{"recurso", recurso}});
 }
 
 // Closing by libpq alone: per programming one transaction with the statements the
-// module runs on the locked row and the suite's closing routine, the posting made
-// before the commit. Returns the time in ms.
+// module runs (lock, reopening limit, cost day, audit row, the suite's closing
+// routine, stock check, registry), the posting made before the commit, as the
+// suite's own routines would run them. Returns the time in ms.
 double rawClosing(PGconn* conn, PGconn* integration, quint16 port, const QList<qlonglong>& ids)
 {
     QElapsedTimer t;
@@ -134,15 +162,22 @@ double rawClosing(PGconn* conn, PGconn* integration, quint16 port, const QList<q
         const QDateTime encerramento = QDateTime::fromString(
             QString::fromUtf8(PQgetvalue(p, 0, PQfnumber(p, "data_encerramento"))).left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
         PQclear(p);
+        PQclear(PQexec(conn, "savepoint inicio"));
         rawRun(conn, "select l.reabertura_producao from vardo_pcp.linha_producao l where l.id_linha_producao = :l", {{"l", linha}});
         rawRun(conn, FechamentoOrdemProducao::criterioCusto().join('\n'), {{"id_unidade", empresa}});
         rawRun(conn, FechamentoOrdemProducao::custoFechado().join('\n'), {{"id_unidade", empresa}, {"data", encerramento}});
+        rawRun(conn, "select ativa_log_auditoria from vardo.config_vardo");
+        PQclear(PQexec(conn, "savepoint auditoria"));
         rawRun(conn, "insert into vardo.log_vardo (usuario, data, form, action, observacao) values (upper(session_user),"
                      " localtimestamp(0), 'F_ProgramacaoOrdemProducao', 'UPDATE', :log)",
                {{"log", QStringLiteral("(Fechamento) - Ordem de Produção: %1").arg(id)}});
+        PQclear(PQexec(conn, "release savepoint auditoria"));
         rawRun(conn, "select pkg_tabela_pcp.fechar_ordem_producao(:id_tabela_pcp, 0)", {{"id_tabela_pcp", double(id)}});
         rawRun(conn, "select * from vardo_pcp.temp_item_consumo_sem_estoque");
+        rawRecursoAtivo(conn, "Reclassificacao");
+        rawRecursoAtivo(conn, "OrdemProducao");
         rawPosting(integration, port, id);
+        PQclear(PQexec(conn, "release savepoint inicio"));
         PQclear(PQexec(conn, "commit"));
     }
     return t.nsecsElapsed() / 1e6;
@@ -168,6 +203,9 @@ void benchClose100(TF_ProgramacaoOrdemProducao* screen, db::Database& d, PGconn*
            " and not exists (select 1 from vardo_mat.integracao_recurso r where r.nome_recurso = 'OrdemProducao')");
     d.exec("update vardo_mat.integracao_api set url = null where upper(nome) like '%PROTHEUS%'");
 
+    // Two months back: a hundred programmings of the line and more.
+    screen->edtDataInicio->setDate(QDate::currentDate().addMonths(-2));
+    screen->edtDataFinal->setDate(QDate::currentDate().addMonths(1));
     screen->selecionaLinha(industrialLine);
     screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
     QApplication::processEvents();
@@ -175,19 +213,20 @@ void benchClose100(TF_ProgramacaoOrdemProducao* screen, db::Database& d, PGconn*
     QList<qlonglong> ids;
     for (int r = 0; r < t->recordCount() && ids.size() < 100; ++r) {
         auto v = [&](const char* f) { return t->valueAt(r, t->fieldIndex(QString::fromLatin1(f))); };
-        if (v("tabela_mae").toInt() == 0 && v("data_fechamento").isNull() && !ids.contains(v("id_tabela_pcp").toLongLong()))
+        if (v("tabela_mae").toInt() == 0 && !ids.contains(v("id_tabela_pcp").toLongLong()))
             ids << v("id_tabela_pcp").toLongLong();
     }
     if (ids.size() < 100) {
-        std::fprintf(stderr, "bench_scheduling: close_100: only %d open programmings listed\n", int(ids.size()));
+        std::fprintf(stderr, "bench_scheduling: close_100: only %d programmings listed\n", int(ids.size()));
         return;
     }
-    // Ended on their programming day, as they would be; put back as they were at the end.
+    // Ended on their programming day and open, as they would be before closing; put back
+    // as they were at the end.
     const db::Params todos{{"ids", QVariant::fromValue(ids)}};
-    d.exec("create temp table close_100_antes as select id_tabela_pcp, situacao, data_encerramento from vardo_pcp.tabela_pcp"
-           " where id_tabela_pcp = any(:ids)", todos);
+    d.exec("create temp table close_100_antes as select id_tabela_pcp, situacao, data_encerramento, data_fechamento,"
+           " usuario_fechamento from vardo_pcp.tabela_pcp where id_tabela_pcp = any(:ids)", todos);
     d.exec("update vardo_pcp.tabela_pcp set situacao = 'C', data_encerramento = coalesce(data_encerramento, data_programacao,"
-           " localtimestamp(0)) where id_tabela_pcp = any(:ids)", todos);
+           " localtimestamp(0)), data_fechamento = null, usuario_fechamento = null where id_tabela_pcp = any(:ids)", todos);
     auto reabre = [&] {
         d.exec("update vardo_pcp.tabela_pcp set data_fechamento = null, usuario_fechamento = null where id_tabela_pcp = any(:ids)",
                todos);
@@ -224,7 +263,8 @@ void benchClose100(TF_ProgramacaoOrdemProducao* screen, db::Database& d, PGconn*
     }
     Dialogs::install(before);
     PQfinish(integration);
-    d.exec("update vardo_pcp.tabela_pcp t set situacao = a.situacao, data_encerramento = a.data_encerramento"
+    d.exec("update vardo_pcp.tabela_pcp t set situacao = a.situacao, data_encerramento = a.data_encerramento,"
+           " data_fechamento = a.data_fechamento, usuario_fechamento = a.usuario_fechamento"
            " from close_100_antes a where a.id_tabela_pcp = t.id_tabela_pcp");
     d.exec("drop table close_100_antes");
     const double m = *std::min_element(module.begin(), module.end());

@@ -1,7 +1,7 @@
 #include "db/DisplayFormat.h"
 
 #include <QDateTime>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace db {
@@ -74,7 +74,7 @@ QString formatFloat(const QString& fullFormat, double value, const QLocale& loca
         number += locale.decimalPoint() + fracPart;
     if (number.isEmpty())
         number = QStringLiteral("0");
-    const bool isZero = QString(number).remove(QRegularExpression(QStringLiteral("[^1-9]"))).isEmpty();
+    const bool isZero = std::none_of(number.cbegin(), number.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     const QString sign = (!negativeSection && shown < 0 && !isZero) ? QStringLiteral("-") : QString();
     return prefix + sign + number + suffix;
 }

@@ -142,11 +142,11 @@ void FechamentoOrdemProducao::executa(qlonglong idTabelaPcp, const QString& oper
     const db::Params chaves{{QStringLiteral("id_tabela_pcp"), double(idTabelaPcp)},
                             {QStringLiteral("id_tabela_pcp_encerramento"), parcial_ ? e.id.toDouble() : 0.0}};
     if (fechar)
-        db_.exec(QStringLiteral("select pkg_tabela_pcp.fechar_ordem_producao(:id_tabela_pcp, "
+        db_.execPrepared(QStringLiteral("select pkg_tabela_pcp.fechar_ordem_producao(:id_tabela_pcp, "
                                 ":id_tabela_pcp_encerramento)"),
                  chaves);
     else
-        db_.exec(QStringLiteral("select pkg_tabela_pcp.reabrir_ordem_producao(:id_tabela_pcp, "
+        db_.execPrepared(QStringLiteral("select pkg_tabela_pcp.reabrir_ordem_producao(:id_tabela_pcp, "
                                 ":id_tabela_pcp_encerramento)"),
                  chaves);
     if (fechar && integracoes.insumosSemEstoque && integracoes.insumosSemEstoque())

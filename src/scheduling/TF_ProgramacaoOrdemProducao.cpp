@@ -566,21 +566,21 @@ void TF_ProgramacaoOrdemProducao::Q_TabelaMaeBeforeDelete()
 
 void TF_ProgramacaoOrdemProducao::DBWeekSource1FieldsToItem(int record, widgets::PlannerItemStyle& style)
 {
-    auto v = [&](const char* f) { return MainTable->valueAt(record, MainTable->fieldIndex(QString::fromLatin1(f))); };
+    auto v = [&](const QString& f) { return MainTable->valueAt(record, MainTable->fieldIndex(f)); };
     // Colours as the suite writes them ($BBGGRR).
     auto bgr = [](unsigned c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); };
     style.fontSize = 7;
-    if (v("tabela_mae").toInt() == 1) {
+    if (v(QStringLiteral("tabela_mae")).toInt() == 1) {
         style.fontColor = bgr(0x208FFF);
         style.bold = true;
         return;
     }
-    if (v("liberado").toString() != QLatin1String("0")) {
-        const bool processado = v("processado").toString() == QLatin1String("1");
+    if (v(QStringLiteral("liberado")).toString() != QLatin1String("0")) {
+        const bool processado = v(QStringLiteral("processado")).toString() == QLatin1String("1");
         style.color = processado ? bgr(0xC8FBCF) : bgr(0x80FFFF);
         style.bold = !processado;
-        const QString situacao = v("situacao").toString();
-        if (!v("data_fechamento").isNull())
+        const QString situacao = v(QStringLiteral("situacao")).toString();
+        if (!v(QStringLiteral("data_fechamento")).isNull())
             style.fontColor = QColor(Qt::darkGreen);
         else if (situacao == QLatin1String("A"))
             style.fontColor = QColor(Qt::blue);

@@ -15,6 +15,7 @@ class QRadioButton;
 class QTabWidget;
 class TF_ProgramacaoOrdemProducaoDetalhe;
 class TF_ProgramacaoOrdemProducaoDetalheMae;
+class TF_ProgramacaoOrdemProducaoInsumosSemEstoque;
 class RelatorioProgramacao;
 struct ChamadaProtheus;
 namespace widgets {
@@ -242,6 +243,11 @@ private:
 
     // Printout.
     void criaRelatorio();
+
+    // The inputs-without-stock list of closing, made once: closing many programmings
+    // reads it for each of them.
+    TF_ProgramacaoOrdemProducaoInsumosSemEstoque* insumosSemEstoque();
+    TF_ProgramacaoOrdemProducaoInsumosSemEstoque* insumosSemEstoque_ = nullptr;
 
     int bandaTurno_ = -1;
     int tabAnterior_ = -1;

@@ -117,6 +117,13 @@ void TF_ProgramacaoOrdemProducao::b_fecharClick()
         expandeIndustrializados();
     };
     try {
+        // The grid and the planner follow the listing again once it is read anew,
+        // not for each programming the loop passes over.
+        t->disableControls();
+        struct Reativa {
+            db::DataSet* t;
+            ~Reativa() { t->enableControls(); }
+        } reativa{t};
         for (const qlonglong id : m.ids) {
             if (t->locate(QStringLiteral("id_tabela_pcp;tabela_mae"), {id, 0}))
                 FecharReabrirOP(fechar ? QStringLiteral("F") : QStringLiteral("R"), b_fechar);
@@ -130,6 +137,13 @@ void TF_ProgramacaoOrdemProducao::b_fecharClick()
         throw;
     }
     volta();
+}
+
+TF_ProgramacaoOrdemProducaoInsumosSemEstoque* TF_ProgramacaoOrdemProducao::insumosSemEstoque()
+{
+    if (!insumosSemEstoque_)
+        insumosSemEstoque_ = new TF_ProgramacaoOrdemProducaoInsumosSemEstoque(this);
+    return insumosSemEstoque_;
 }
 
 bool TF_ProgramacaoOrdemProducao::FecharReabrirOP(const QString& operacao, TSpeedButton* btnFechar)
@@ -160,7 +174,7 @@ bool TF_ProgramacaoOrdemProducao::FecharReabrirOPOriginal(const QString& operaca
     const qlonglong id = MainTable->value(QStringLiteral("id_tabela_pcp")).toLongLong();
     const QString tipo = MainTable->asString(QStringLiteral("operacao"));
     const QString legenda = btnFechar->text();
-    std::unique_ptr<TF_ProgramacaoOrdemProducaoInsumosSemEstoque> semEstoque(new TF_ProgramacaoOrdemProducaoInsumosSemEstoque(this));
+    TF_ProgramacaoOrdemProducaoInsumosSemEstoque* semEstoque = insumosSemEstoque();
     FechamentoOrdemProducao::Integracoes integracoes;
     if (protheus)
         integracoes.protheus = *protheus;
@@ -172,7 +186,7 @@ bool TF_ProgramacaoOrdemProducao::FecharReabrirOPOriginal(const QString& operaca
         // The list was read inside the rolled-back transaction; it is shown now that nothing is locked.
         btnFechar->setText(legenda);
         Dialogs::error(e.message());
-        showModal(semEstoque.get());
+        showModal(semEstoque);
         return false;
     } catch (const RecusaInterrompe& e) {
         btnFechar->setText(legenda);

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSysInfo>
+#include <libpq-fe.h>
 
 namespace {
 // The free routines below share one translation context.
@@ -34,7 +35,17 @@ QDateTime DataServidor()
 
 QString UsuarioBanco()
 {
-    return Data_Base().exec(QStringLiteral("select upper(session_user) AS \"USER\"")).value(0, 0).toString();
+    // A session's login never changes: asked once per session.
+    static PGconn* sessao = nullptr;
+    static int backend = 0;
+    static QString usuario;
+    PGconn* c = Data_Base().handle();
+    if (c != sessao || PQbackendPID(c) != backend || usuario.isEmpty()) {
+        usuario = Data_Base().exec(QStringLiteral("select upper(session_user) AS \"USER\"")).value(0, 0).toString();
+        sessao = c;
+        backend = PQbackendPID(c);
+    }
+    return usuario;
 }
 
 int CodigoUsuarioBanco()
@@ -227,15 +238,14 @@ bool RecursoIntegracaoAtivo(const QString& nomeApi, const QString& nomeRecurso)
 
 bool RecursoIntegracaoAtivo(db::Database& db, const QString& nomeApi, const QString& nomeRecurso)
 {
-    return db
-               .exec(QStringLiteral("select 1\n"
-                                    "  from vardo_mat.integracao_api ia, vardo_mat.integracao_recurso ir\n"
-                                    " where upper(ir.nome_recurso) = upper(:NomeRecurso)\n"
-                                    "   and ir.id_integracao_api   = ia.id_integracao_api\n"
-                                    "   and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%')\n"
-                                    "   and ia.url                 is not null"),
-                     {{"NomeRecurso", nomeRecurso}, {"nomeApi", nomeApi}})
-               .rowCount() > 0;
+    const db::Result r = db.execPrepared(QStringLiteral("select 1\n"
+                                                        "  from vardo_mat.integracao_api ia, vardo_mat.integracao_recurso ir\n"
+                                                        " where upper(ir.nome_recurso) = upper(:NomeRecurso)\n"
+                                                        "   and ir.id_integracao_api   = ia.id_integracao_api\n"
+                                                        "   and upper(ia.nome)         like ('%'||upper(:nomeApi)||'%')\n"
+                                                        "   and ia.url                 is not null"),
+                                         {{"NomeRecurso", nomeRecurso}, {"nomeApi", nomeApi}});
+    return r.rowCount() > 0;
 }
 
 QString EstacaoTrabalho()

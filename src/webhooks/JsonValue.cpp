@@ -5,6 +5,7 @@
 #include <QJsonValue>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 JsonValue JsonValue::boolean(bool v)
@@ -109,42 +110,65 @@ int JsonValue::size() const
 }
 
 namespace {
-QByteArray quoted(const QString& s)
+void appendQuoted(QByteArray& out, const QString& s)
 {
-    // Qt's own escaping of a JSON string: an array of one string, without the brackets.
+    // Most texts need no escape: quoted as they are, in UTF-8. The rest take Qt's own
+    // escaping of a JSON string (an array of one string, without the brackets).
+    const bool plain = std::all_of(s.cbegin(), s.cend(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x20 && u < 0x7F && u != u'"' && u != u'\\') || (u >= 0xA0 && !c.isSurrogate());
+    });
+    if (plain) {
+        out += '"';
+        out += s.toUtf8();
+        out += '"';
+        return;
+    }
     const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-    return a.mid(1, a.size() - 2);
+    out.append(a.constData() + 1, a.size() - 2);
 }
 } // namespace
 
 QByteArray JsonValue::toJson() const
 {
+    QByteArray out;
+    appendJson(out);
+    return out;
+}
+
+// One buffer for the whole document: nested values append to it, never copy.
+void JsonValue::appendJson(QByteArray& out) const
+{
     switch (kind_) {
     case Kind::Null:
-        return QByteArrayLiteral("null");
+        out += "null";
+        return;
     case Kind::Bool:
     case Kind::Number:
-        return text_.toLatin1();
+        out += text_.toLatin1();
+        return;
     case Kind::String:
-        return quoted(text_);
-    case Kind::Array: {
-        QByteArray out = "[";
+        appendQuoted(out, text_);
+        return;
+    case Kind::Array:
+        out += '[';
         for (size_t i = 0; i < items_.size(); ++i) {
             if (i)
                 out += ',';
-            out += items_[i].toJson();
+            items_[i].appendJson(out);
         }
-        return out + ']';
-    }
-    case Kind::Object: {
-        QByteArray out = "{";
+        out += ']';
+        return;
+    case Kind::Object:
+        out += '{';
         for (size_t i = 0; i < pairs_.size(); ++i) {
             if (i)
                 out += ',';
-            out += quoted(pairs_[i].first) + ':' + pairs_[i].second.toJson();
+            appendQuoted(out, pairs_[i].first);
+            out += ':';
+            pairs_[i].second.appendJson(out);
         }
-        return out + '}';
+        out += '}';
+        return;
     }
-    }
-    return {};
 }

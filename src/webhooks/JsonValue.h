@@ -43,6 +43,7 @@ public:
     QByteArray toJson() const; // compact UTF-8 text
 
 private:
+    void appendJson(QByteArray& out) const;
     Kind kind_ = Kind::Null;
     QString text_;
     std::vector<std::pair<QString, JsonValue>> pairs_;

@@ -89,7 +89,7 @@ const char* const insumosGeraisFrom =
 
 QString ordem()
 {
-    return QStringLiteral(
+    static const QString sql = QStringLiteral(
         "select tp.codigo_empresa, lp.id_linha_producao, tp.id_tabela_pcp as numero_op,\n"
         "       tp.data_programacao, tp.data_encerramento as data_producao,\n"
         "       (case lp.tipo_processo when 'M' then 'A' when 'T' then 'Q' else lp.tipo_processo end)::text as origem,\n"
@@ -99,32 +99,36 @@ QString ordem()
         " where tp.id_tabela_pcp = :id_tabela_pcp\n"
         "   and coalesce(tp.operacao, 'P') <> 'C'\n"
         "   and lp.tipo_processo <> 'E'");
+    return sql;
 }
 
+// Each text is put together once: the document is read for every order posted.
 QString materiaPrima()
 {
-    return QLatin1String(ordemCte) + materiaPrimaCte() +
+    static const QString sql = QLatin1String(ordemCte) + materiaPrimaCte() +
            QStringLiteral("\n"
                           "select codigo, sum(quantidade) as quantidade, sum(peso) as peso, almoxarifado,\n"
                           "       'M'::text as tipo, id_processo\n"
                           "  from mp\n"
                           " group by codigo, almoxarifado, id_processo\n"
                           " order by codigo, almoxarifado, id_processo");
+    return sql;
 }
 
 QString insumosGerais()
 {
-    return QStringLiteral("select ir.codigo_material as codigo, sum(ir.quantidade_retirada) as quantidade,\n"
+    static const QString sql = QStringLiteral("select ir.codigo_material as codigo, sum(ir.quantidade_retirada) as quantidade,\n"
                           "       coalesce(ir.codigo_almoxarifado, r.codigo_almoxarifado) as almoxarifado,\n"
                           "       'I'::text as tipo, null::integer as id_processo\n") +
            QLatin1String(insumosGeraisFrom) +
            QStringLiteral(" group by ir.codigo_material, coalesce(ir.codigo_almoxarifado, r.codigo_almoxarifado)\n"
                           " order by ir.codigo_material, 3");
+    return sql;
 }
 
 QString produtos()
 {
-    return QLatin1String(ordemCte) +
+    static const QString sql = QLatin1String(ordemCte) +
            QStringLiteral(
                ",\n"
                "entrada as (\n"
@@ -198,11 +202,12 @@ QString produtos()
                "having coalesce(sum(pr.quantidade), 0) + coalesce(sum(pr.peso), 0) > 0\n"
                " order by pr.almoxarifado, p.codigo_material, pr.id_processo")
                .arg(etapa("it.id_processo"));
+    return sql;
 }
 
 QString insumosProduto()
 {
-    return QStringLiteral("select i.codigo_material as codigo, sum(i.consumo_real) as quantidade,\n"
+    static const QString sql = QStringLiteral("select i.codigo_material as codigo, sum(i.consumo_real) as quantidade,\n"
                           "       i.codigo_almoxarifado as almoxarifado, i.especie as tipo\n"
                           "  from vardo_pcp.item_tabela_pcp_insumo i\n"
                           " where i.id_tabela_pcp = :id_tabela_pcp\n"
@@ -212,11 +217,12 @@ QString insumosProduto()
                           " group by i.codigo_material, i.codigo_almoxarifado, i.especie\n"
                           "having sum(i.consumo_real) > 0\n"
                           " order by i.codigo_material, i.codigo_almoxarifado, i.especie");
+    return sql;
 }
 
 QString consumoConsolidado()
 {
-    return QLatin1String(ordemCte) + materiaPrimaCte() +
+    static const QString sql = QLatin1String(ordemCte) + materiaPrimaCte() +
            QStringLiteral(
                ",\n"
                "tudo as (\n"
@@ -242,6 +248,7 @@ QString consumoConsolidado()
                           "  from tudo\n"
                           " group by codigo, almoxarifado, tipo, id_processo\n"
                           " order by tipo desc, codigo, almoxarifado, id_processo");
+    return sql;
 }
 
 } // namespace OrdemProducaoSql

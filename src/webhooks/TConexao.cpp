@@ -9,9 +9,12 @@
 #include "webhooks/HttpExchange.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
+#include <libpq-fe.h>
+#include <memory>
 
 TConexao* Conexao = nullptr;
 
@@ -57,14 +60,45 @@ public:
     bool recusada;
 };
 
+// The integration session outlives the postings: a backend of its own for each
+// posting paid the login and a cold catalogue cache on every statement. It copies
+// the login of the shared session, goes with it, and is opened again when that
+// session is another one or the integration session itself was lost. A lost shared
+// session keeps it: the posting that takes back another one runs after such a loss.
+db::Database& sessaoIntegracao(bool& nova)
+{
+    nova = false;
+    static QPointer<db::Database> sessao;
+    static PGconn* compartilhada = nullptr;
+    static int backendCompartilhada = 0;
+    db::Database& base = Data_Base();
+    PGconn* atual = base.handleIfConnected();
+    const int backend = atual ? PQbackendPID(atual) : 0;
+    if (sessao && (atual != compartilhada || backend != backendCompartilhada || !sessao->handleIfConnected()
+                   || PQstatus(sessao->handleIfConnected()) != CONNECTION_OK))
+        delete sessao.data();
+    if (!sessao) {
+        std::unique_ptr<db::Database> aberta(new db::Database);
+        aberta->databaseName = QStringLiteral("Conexao");
+        openSecondSession(*aberta, QStringLiteral("pcp-integracao"));
+        aberta->setParent(&base);
+        sessao = aberta.release();
+        nova = true;
+        compartilhada = base.handleIfConnected();
+        backendCompartilhada = compartilhada ? PQbackendPID(compartilhada) : 0;
+    }
+    return *sessao;
+}
+
 } // namespace
 
-TConexao::TConexao(QObject* owner) : QObject(owner), Conexao(new db::Database(this))
+TConexao::TConexao(QObject* owner) : QObject(owner)
 {
     setObjectName(QStringLiteral("Conexao"));
-    Conexao->databaseName = QStringLiteral("Conexao");
-    openSecondSession(*Conexao, QStringLiteral("pcp-integracao"));
-    ConexaoAfterConnect();
+    bool nova = false;
+    Conexao = &sessaoIntegracao(nova);
+    if (nova)
+        ConexaoAfterConnect();
 }
 
 TConexao::~TConexao()
@@ -87,7 +121,7 @@ bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRe
 
 QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso)
 {
-    const db::Result r = Conexao->exec(
+    const db::Result r = Conexao->execPrepared(
         QStringLiteral("select ir.stored_procedure\n"
                        "  from vardo_mat.integracao_api ia, vardo_mat.integracao_recurso ir\n"
                        " where upper(ir.nome_recurso) = upper(:nome_recurso)\n"
@@ -101,7 +135,7 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
 
 QString TConexao::RetornaNomeRecurso(const QString& ANomeApi, const QString& AServico)
 {
-    const db::Result r = Conexao->exec(
+    const db::Result r = Conexao->execPrepared(
         QStringLiteral("select ir.nome_recurso\n"
                        "  from vardo_mat.integracao_api ia, vardo_mat.integracao_recurso ir\n"
                        " where upper(ir.stored_procedure) = upper(:servico)\n"
@@ -146,7 +180,7 @@ double TConexao::ProximoValorSequencia(const QString& ASequencia)
 {
     try {
         // The name travels as a value and is resolved by the server, never spliced into the text.
-        return Conexao->exec(QStringLiteral("select nextval(cast(:sequencia as text)::regclass) as sequencial"),
+        return Conexao->execPrepared(QStringLiteral("select nextval(cast(:sequencia as text)::regclass) as sequencial"),
                              {{"sequencia", ASequencia.trimmed()}})
             .value(0, 0)
             .toDouble();
@@ -164,7 +198,7 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacao, const 
     const StatusClass classe = statusClass(AStatusCode);
     const QString mensagem = AErro.isEmpty() ? ARetorno : AErro;
 
-    const db::Result recurso = Conexao->exec(
+    const db::Result recurso = Conexao->execPrepared(
         QStringLiteral("select r.id_integracao_recurso\n"
                        "  from vardo_mat.integracao_recurso r\n"
                        " where upper(r.nome_recurso) = upper(:nome_recurso)\n"
@@ -179,7 +213,7 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacao, const 
     const qlonglong idLog = static_cast<qlonglong>(ProximoValorSequencia(QStringLiteral("vardo_mat.sq_integracao_log")));
     const qlonglong resolvidos =
         Conexao
-            ->exec(QStringLiteral("update vardo_mat.integracao_log il\n"
+            ->execPrepared(QStringLiteral("update vardo_mat.integracao_log il\n"
                                   "   set id_resolve_integracao = :id_integracao_log, resolve_integracao = 0\n"
                                   " where il.id_integracao_recurso = :id_integracao_recurso\n"
                                   "   and il.id_integracao_log < :id_integracao_log\n"
@@ -190,7 +224,7 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacao, const 
                     {"identificador", identificador}, {"chave", AChave}})
             .affectedRows();
 
-    Conexao->exec(QStringLiteral("insert into vardo_mat.integracao_log\n"
+    Conexao->execPrepared(QStringLiteral("insert into vardo_mat.integracao_log\n"
                                  "  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,\n"
                                  "   situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)\n"
                                  "values (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador,\n"
@@ -204,7 +238,7 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacao, const 
 
     // The pointer marks the last call that resolved nothing; the message always
     // tells the outcome of the latest call (also when it resolved earlier ones).
-    Conexao->exec(QStringLiteral("update vardo_mat.integracao_recurso\n"
+    Conexao->execPrepared(QStringLiteral("update vardo_mat.integracao_recurso\n"
                                  "   set ultima_mensagem = :ultima_mensagem,\n"
                                  "       ponteiro_integracao = case when :resolvidos = 0 then :agora\n"
                                  "                                  else ponteiro_integracao end\n"
@@ -223,7 +257,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     QString retornoBruto;       // the answer as received, kept for the failure path
     bool temRetornoBruto = false;
     try {
-        const db::Result api = Conexao->exec(
+        const db::Result api = Conexao->execPrepared(
             QStringLiteral("select api.id_integracao_api, api.nome, api.url,\n"
                            "       trim(api.usuario) as usuario, trim(api.senha) as senha\n"
                            "  from vardo_mat.integracao_api api\n"

@@ -7,16 +7,17 @@
 namespace db { class Database; }
 
 // Client of the integration registry (vardo_mat.integracao_api / _recurso /
-// _log) and of the integration service it names. It opens its own database
-// connection from the parameters of the shared session, so its log rows are
-// committed whatever happens to the caller's transaction.
+// _log) and of the integration service it names. It works on a database session
+// of its own, opened with the login of the shared session and kept between
+// postings, so its log rows are committed whatever happens to the caller's
+// transaction.
 class TConexao : public QObject {
     Q_OBJECT
 public:
-    explicit TConexao(QObject* owner = nullptr); // opens the connection
-    ~TConexao() override;                        // closes it
+    explicit TConexao(QObject* owner = nullptr);
+    ~TConexao() override;
 
-    db::Database* Conexao; // the integration connection (owned)
+    db::Database* Conexao; // the integration session (kept, not owned)
 
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);

@@ -17,7 +17,7 @@ TOrdem_Producao::TOrdem_Producao(QObject* owner) : QObject(owner) {}
 JsonValue TOrdem_Producao::dados(db::Database& conexao, qlonglong idTabelaPcp, const QString& AId_tabela_pcp)
 {
     const db::Params chave{{"id_tabela_pcp", idTabelaPcp}};
-    const db::Result ordem = conexao.exec(OrdemProducaoSql::ordem(), chave);
+    const db::Result ordem = conexao.execPrepared(OrdemProducaoSql::ordem(), chave);
     if (ordem.rowCount() == 0)
         throw AppError(TOrdem_Producao::tr("Não foi localizado a Ordem de Produção %1").arg(AId_tabela_pcp));
 
@@ -27,15 +27,15 @@ JsonValue TOrdem_Producao::dados(db::Database& conexao, qlonglong idTabelaPcp, c
         if (!linhas.isEmpty())
             dados.insert(nome, linhas);
     };
-    secao(QStringLiteral("materia_prima"), DataSetJson::rows(conexao.exec(OrdemProducaoSql::materiaPrima(), chave)));
-    secao(QStringLiteral("insumos_gerais"), DataSetJson::rows(conexao.exec(OrdemProducaoSql::insumosGerais(), chave)));
+    secao(QStringLiteral("materia_prima"), DataSetJson::rows(conexao.execPrepared(OrdemProducaoSql::materiaPrima(), chave)));
+    secao(QStringLiteral("insumos_gerais"), DataSetJson::rows(conexao.execPrepared(OrdemProducaoSql::insumosGerais(), chave)));
 
-    const db::Result linhasProdutos = conexao.exec(OrdemProducaoSql::produtos(), chave);
+    const db::Result linhasProdutos = conexao.execPrepared(OrdemProducaoSql::produtos(), chave);
     JsonValue produtos = JsonValue::array();
     for (int r = 0; r < linhasProdutos.rowCount(); ++r) {
         JsonValue produto = DataSetJson::row(linhasProdutos, r);
         produto.remove(QStringLiteral("sequencial_produto"));
-        const JsonValue insumos = DataSetJson::rows(conexao.exec(
+        const JsonValue insumos = DataSetJson::rows(conexao.execPrepared(
             OrdemProducaoSql::insumosProduto(),
             {{"id_tabela_pcp", idTabelaPcp},
              {"sequencial_produto", linhasProdutos.value(r, QStringLiteral("sequencial_produto"))}}));
@@ -45,7 +45,7 @@ JsonValue TOrdem_Producao::dados(db::Database& conexao, qlonglong idTabelaPcp, c
     }
     secao(QStringLiteral("produtos"), produtos);
     secao(QStringLiteral("consumo_consolidado"),
-          DataSetJson::rows(conexao.exec(OrdemProducaoSql::consumoConsolidado(), chave)));
+          DataSetJson::rows(conexao.execPrepared(OrdemProducaoSql::consumoConsolidado(), chave)));
     return dados;
 }
 

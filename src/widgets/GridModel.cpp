@@ -108,20 +108,29 @@ void GridModel::buildGroups(const std::vector<int>& records, int level, int pare
 {
     const GridColumn& col = *columns_[groupColumns_[level]];
     const int field = fieldIndexOf(col.fieldName);
-    std::vector<int> sorted = records;
-    auto keyOf = [&](int r) { return field >= 0 ? ds_->valueAt(r, field) : QVariant(); };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return compareValues(keyOf(a), keyOf(b)) < 0; });
+    // Each record's key read once, not once per comparison.
+    struct Keyed {
+        QVariant key;
+        int record;
+    };
+    std::vector<Keyed> sorted;
+    sorted.reserve(records.size());
+    for (int r : records)
+        sorted.push_back({field >= 0 ? ds_->valueAt(r, field) : QVariant(), r});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return compareValues(a.key, b.key) < 0; });
     const QString caption = headerData(groupColumns_[level], Qt::Horizontal).toString();
     for (size_t i = 0; i < sorted.size();) {
-        const QVariant key = keyOf(sorted[i]);
+        const QVariant& key = sorted[i].key;
         size_t j = i;
-        while (j < sorted.size() && compareValues(keyOf(sorted[j]), key) == 0)
+        while (j < sorted.size() && compareValues(sorted[j].key, key) == 0)
             ++j;
         Group g;
         g.level = level;
         g.path = parentPath + QChar(0x1f) + (key.isNull() ? QStringLiteral("\x01null") : editText(key));
-        g.text = caption + QStringLiteral(" : ") + cellText(sorted[i], col);
-        g.records.assign(sorted.begin() + i, sorted.begin() + j);
+        g.text = caption + QStringLiteral(" : ") + cellText(sorted[i].record, col);
+        g.records.reserve(j - i);
+        for (size_t k = i; k < j; ++k)
+            g.records.push_back(sorted[k].record);
         const int index = static_cast<int>(groups_.size());
         groups_.push_back(g);
         if (parent < 0)

@@ -54,6 +54,8 @@ void WeekPlanner::setFields(const QString& dateField, const QString& keyField, c
 
 void WeekPlanner::setActive(bool active)
 {
+    if (active == active_)
+        return; // screens set it again on every refresh; the data set's reset rebuilds
     active_ = active;
     rebuild();
 }
