@@ -148,13 +148,15 @@ void rawPosting(PGconn* integration, quint16 port, qlonglong id)
 // Closing by libpq alone: per programming one transaction with the statements the
 // module runs (lock, reopening limit, cost day, audit row, the suite's closing
 // routine, stock check, registry), the posting made before the commit, as the
-// suite's own routines would run them. Returns the time in ms.
+// suite's own routines would run them; the registry look-up before and the
+// caption's read after. Returns the time in ms.
 double rawClosing(PGconn* conn, PGconn* integration, quint16 port, const QList<qlonglong>& ids)
 {
     QElapsedTimer t;
     t.start();
     for (qlonglong id : ids) {
         const db::Params chave{{"id_tabela_pcp", id}};
+        rawRun(conn, "select 1 from vardo_mat.integracao_api where upper(nome) like '%PROTHEUS%' and url is not null");
         PQclear(PQexec(conn, "begin"));
         PGresult* p = rawExecPrepared(conn, "select t.* from vardo_pcp.tabela_pcp t where t.id_tabela_pcp = :id_tabela_pcp for update", chave);
         const QVariant empresa = QString::fromUtf8(PQgetvalue(p, 0, PQfnumber(p, "codigo_empresa"))).toLongLong();
@@ -179,6 +181,7 @@ double rawClosing(PGconn* conn, PGconn* integration, quint16 port, const QList<q
         rawPosting(integration, port, id);
         PQclear(PQexec(conn, "release savepoint inicio"));
         PQclear(PQexec(conn, "commit"));
+        rawRun(conn, "select data_fechamento from vardo_pcp.tabela_pcp where id_tabela_pcp = :id_tabela_pcp", chave);
     }
     return t.nsecsElapsed() / 1e6;
 }

@@ -76,7 +76,7 @@ QVariant fromPgText(const char* text, int length, Oid oid)
     case BoolOid:
         return QVariant(length > 0 && text[0] == 't');
     case DateOid:
-        return QVariant(parseTimestamp(text, length).date());
+        return QVariant(length >= 10 ? QDate(digits(text, 4), digits(text + 5, 2), digits(text + 8, 2)) : QDate());
     case TimestampOid: case TimestampTzOid:
         return QVariant(parseTimestamp(text, length));
     case ByteaOid:

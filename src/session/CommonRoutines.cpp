@@ -279,8 +279,8 @@ QString nomeRecursoProtheus(TRecursoIntegracaoProtheus recurso)
 bool IntegracaoProtheusAtiva()
 {
     return Data_Base()
-               .exec(QStringLiteral(" SELECT 1 \n   FROM vardo_mat.integracao_api i \n"
-                                    "  WHERE UPPER(i.nome) LIKE '%PROTHEUS%'  \n    AND i.url IS NOT NULL "))
+               .execPrepared(QStringLiteral(" SELECT 1 \n   FROM vardo_mat.integracao_api i \n"
+                                            "  WHERE UPPER(i.nome) LIKE '%PROTHEUS%'  \n    AND i.url IS NOT NULL "))
                .rowCount() > 0;
 }
 

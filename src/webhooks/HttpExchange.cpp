@@ -6,7 +6,10 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
+#include <QNetworkCookie>
+#include <QNetworkCookieJar>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QTimer>
@@ -37,6 +40,27 @@ static bool installationAuthorities(QList<QSslCertificate>& certificates, QStrin
     }
     return true;
 }
+
+namespace {
+// Cookies the service may set are not sent back: each request stands alone.
+class SemCookies : public QNetworkCookieJar {
+public:
+    using QNetworkCookieJar::QNetworkCookieJar;
+    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
+};
+
+// One client for the application's lifetime: its worker thread and proxy look-up
+// are made once, not for every posting.
+QNetworkAccessManager& manager()
+{
+    static QPointer<QNetworkAccessManager> m;
+    if (!m) {
+        m = new QNetworkAccessManager(QCoreApplication::instance());
+        m->setCookieJar(new SemCookies(m));
+    }
+    return *m;
+}
+} // namespace
 
 int tempoLimite()
 {
@@ -73,8 +97,7 @@ Response send(const Request& request, int timeoutMs)
         req.setSslConfiguration(ssl);
     }
 
-    QNetworkAccessManager manager;
-    QNetworkReply* reply = manager.sendCustomRequest(req, request.method, request.body);
+    QNetworkReply* reply = manager().sendCustomRequest(req, request.method, request.body);
     QEventLoop loop;
     QTimer timer;
     timer.setSingleShot(true);

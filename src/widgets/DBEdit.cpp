@@ -24,7 +24,11 @@ void DBEdit::showField()
     const db::Field* f = link_.field();
     if (f && f->isNumeric())
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setText(hasFocus() ? editText(v) : db::formatValue(v, link_.displayFormat()));
+    const QString shown = hasFocus() ? editText(v) : db::formatValue(v, link_.displayFormat());
+    // The same text again (a listing read anew, the same row current) leaves the edit
+    // as it is: laying the text out again is most of a refresh's cost.
+    if (shown != text())
+        setText(shown);
 }
 
 void DBEdit::userEdited()
