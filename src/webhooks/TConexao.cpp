@@ -74,8 +74,12 @@ db::Database& sessaoIntegracao(bool& nova)
     db::Database& base = Data_Base();
     PGconn* atual = base.handleIfConnected();
     const int backend = atual ? PQbackendPID(atual) : 0;
-    if (sessao && (atual != compartilhada || backend != backendCompartilhada || !sessao->handleIfConnected()
-                   || PQstatus(sessao->handleIfConnected()) != CONNECTION_OK))
+    // What the server sent while the session was idle (the notice of its end, when an
+    // administrator or an idle timeout closed it) is read now, without waiting.
+    PGconn* propria = sessao ? sessao->handleIfConnected() : nullptr;
+    if (propria && PQconsumeInput(propria))
+        PQconsumeInput(propria); // a notice and the closed socket may need a read each
+    if (sessao && (atual != compartilhada || backend != backendCompartilhada || !propria || PQstatus(propria) != CONNECTION_OK))
         delete sessao.data();
     if (!sessao) {
         std::unique_ptr<db::Database> aberta(new db::Database);

@@ -1,5 +1,6 @@
 #include "WebhookTest.h"
 #include "support/TestCertificates.h"
+#include "TestCluster.h"
 
 #include "core/Errors.h"
 #include "db/Database.h"
@@ -12,6 +13,7 @@
 #include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QJsonObject>
 
 namespace {
@@ -68,6 +70,24 @@ TEST_F(TConexaoTest, OwnConnectionWithTheSessionLoginRoleAndCompany)
     EXPECT_NE(r.value(0, 2).toLongLong(),
               Data_Base().exec(QStringLiteral("select pg_backend_pid()")).value(0, 0).toLongLong());
     EXPECT_EQ(r.value(0, 3).toLongLong(), 1);
+}
+
+// The session is kept from one posting to the next; one that was lost is opened again.
+TEST_F(TConexaoTest, TheSessionIsKeptBetweenPostingsAndOpenedAgainWhenLost)
+{
+    auto backend = [] {
+        TConexao conexao;
+        return conexao.Conexao->exec(QStringLiteral("select pg_backend_pid()")).value(0, 0).toLongLong();
+    };
+    const qlonglong primeira = backend();
+    EXPECT_EQ(backend(), primeira);
+    // Ended by the server while idle, as an administrator or an idle timeout would.
+    TestCluster::superuserExec(dbName, QStringLiteral("select pg_terminate_backend(%1)").arg(primeira));
+    for (int i = 0; i < 500 && scalar(QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(primeira)) != "0"; ++i)
+        QThread::msleep(10);
+    const qlonglong nova = backend();
+    EXPECT_NE(nova, primeira);
+    EXPECT_EQ(request(QStringLiteral("I"), QStringLiteral("N")), QStringLiteral("OK"));
 }
 
 TEST_F(TConexaoTest, PostsToTheServicePathWithBasicAuthenticationAndLogsTheCall)
