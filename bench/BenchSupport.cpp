@@ -14,7 +14,7 @@ double median(std::vector<double> v)
 RawStatement::RawStatement(const QString& sql, const db::Params& params)
 {
     const db::ParsedSql parsed = db::parseNamedParams(sql);
-    text = parsed.sql.toUtf8();
+    text = parsed.utf8;
     for (const QString& name : parsed.names)
         values.push_back(db::toPgParam(params.value(name)));
     for (const db::PgParam& p : values) {

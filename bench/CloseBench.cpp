@@ -9,7 +9,9 @@
 #include "scheduling/FechamentoOrdemProducao.h"
 #include "scheduling/TF_ProgramacaoOrdemProducao.h"
 #include "webhooks/OrdemProducaoSql.h"
+#include "widgets/DBGrid.h"
 #include "widgets/DateEdit.h"
+#include "widgets/GridModel.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -243,11 +245,14 @@ void benchClose100(TF_ProgramacaoOrdemProducao* screen, db::Database& d, PGconn*
     for (int i = 0; i < runs; ++i) {
         t->close();
         t->open();
+        // Ticked in the grid's check box column, as the planner ticks them.
+        widgets::DBGrid* grade = screen->cxGrid2DBBandedTableView1;
+        const int coluna = grade->indexOf(grade->columnByField(QStringLiteral("selecionado")));
         for (int r = 0; r < t->recordCount(); ++r)
-            if (ids.contains(t->valueAt(r, t->fieldIndex(QStringLiteral("id_tabela_pcp"))).toLongLong())) {
-                t->moveTo(r);
-                t->setStoredValue(QStringLiteral("selecionado"), 1);
-            }
+            if (ids.contains(t->valueAt(r, t->fieldIndex(QStringLiteral("id_tabela_pcp"))).toLongLong()))
+                grade->gridModel()->setData(grade->gridModel()->index(grade->gridModel()->rowOfRecord(r, true), coluna),
+                                            Qt::Checked, Qt::CheckStateRole);
+        QApplication::processEvents();
         screen->setarCaptionBotaoFechar(screen->b_fechar);
         QElapsedTimer e;
         e.start();

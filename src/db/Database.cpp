@@ -219,7 +219,7 @@ Database::Bound Database::bind(const QString& sql, const Params& params) const
 {
     const ParsedSql parsed = parseNamedParams(sql);
     Bound b;
-    b.text = parsed.sql.toUtf8();
+    b.text = parsed.utf8;
     for (const QString& name : parsed.names) {
         // A name without a value is a fault of the caller, never a silent NULL.
         if (!params.contains(name))

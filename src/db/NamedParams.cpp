@@ -82,6 +82,7 @@ ParsedSql parse(const QString& sql)
             ++i;
         }
     }
+    out.utf8 = out.sql.toUtf8();
     return out;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,7 @@ namespace db {
 struct ParsedSql {
     QString sql;
     QStringList names; // names[i] is bound to $(i+1), upper case
+    QByteArray utf8;   // sql as it is sent, converted once
 };
 
 // Skips quoted literals, quoted identifiers, dollar-quoted bodies, comments and "::" casts.

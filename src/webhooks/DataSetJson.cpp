@@ -19,27 +19,28 @@ enum : Oid {
 JsonValue cell(const db::Result& result, int r, int c)
 {
     const bool null = result.isNullAt(r, c);
-    const QVariant v = null ? QVariant() : result.value(r, c);
+    // Converted only where the cell's type needs the value (a numeric keeps its digits).
+    auto valor = [&] { return null ? QVariant() : result.value(r, c); };
     switch (result.columnOid(c)) {
     case CharOid: case NameOid: case TextOid: case BpcharOid: case VarcharOid:
-        return JsonValue::string(null ? QString() : v.toString());
+        return JsonValue::string(null ? QString() : valor().toString());
     case Int2Oid: case Int4Oid: case Int8Oid:
-        return JsonValue::number(null ? 0LL : v.toLongLong());
+        return JsonValue::number(null ? 0LL : valor().toLongLong());
     case Float4Oid: case Float8Oid:
-        return JsonValue::number(null ? 0.0 : v.toDouble());
+        return JsonValue::number(null ? 0.0 : valor().toDouble());
     case NumericOid: {
         if (null)
             return JsonValue::null();
         // Keep the database's digits: a numeric may carry more than a double holds.
         JsonValue n;
         const QString digits = QString::fromUtf8(PQgetvalue(result.raw(), r, c));
-        return JsonValue::numberText(digits, n) ? n : JsonValue::number(v.toDouble());
+        return JsonValue::numberText(digits, n) ? n : JsonValue::number(valor().toDouble());
     }
     case DateOid:
-        return null ? JsonValue::null() : JsonValue::string(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+        return null ? JsonValue::null() : JsonValue::string(valor().toDate().toString(QStringLiteral("yyyy-MM-dd")));
     case TimestampOid: case TimestampTzOid:
         return null ? JsonValue::null()
-                    : JsonValue::string(v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+                    : JsonValue::string(valor().toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     case TimeOid:
         return null ? JsonValue::null() : JsonValue::string(QString::fromUtf8(PQgetvalue(result.raw(), r, c)).left(8));
     default:

@@ -5,14 +5,12 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkCookie>
-#include <QNetworkCookieJar>
-#include <QNetworkRequest>
-#include <QPointer>
 #include <QSettings>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTimer>
+
+#include <memory>
 
 namespace HttpExchange {
 
@@ -41,26 +39,6 @@ static bool installationAuthorities(QList<QSslCertificate>& certificates, QStrin
     return true;
 }
 
-namespace {
-// Cookies the service may set are not sent back: each request stands alone.
-class SemCookies : public QNetworkCookieJar {
-public:
-    using QNetworkCookieJar::QNetworkCookieJar;
-    bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
-};
-
-// One client for the application's lifetime: its worker thread and proxy look-up
-// are made once, not for every posting.
-QNetworkAccessManager& manager()
-{
-    static QPointer<QNetworkAccessManager> m;
-    if (!m) {
-        m = new QNetworkAccessManager(QCoreApplication::instance());
-        m->setCookieJar(new SemCookies(m));
-    }
-    return *m;
-}
-} // namespace
 
 int tempoLimite()
 {
@@ -71,18 +49,111 @@ int tempoLimite()
 
 void addTrustedCertificates(const QList<QSslCertificate>& certificates) { extraAuthorities() << certificates; }
 
+namespace {
+
+// An answer as it arrives: the status line and headers, then a body sized by
+// Content-Length, sent in chunks, or ended by the server closing the connection.
+struct Answer {
+    QByteArray data;
+    int status = 0;
+    qsizetype bodyStart = -1;
+    qsizetype length = -1;
+    bool chunked = false;
+    QByteArray body;
+
+    void parseHead()
+    {
+        if (bodyStart >= 0)
+            return;
+        const qsizetype end = data.indexOf("\r\n\r\n");
+        if (end < 0)
+            return;
+        const QList<QByteArray> lines = data.left(end).split('\n');
+        const QList<QByteArray> statusLine = lines.value(0).trimmed().split(' ');
+        status = statusLine.value(1).toInt();
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const qsizetype colon = lines[i].indexOf(':');
+            if (colon < 0)
+                continue;
+            const QByteArray name = lines[i].left(colon).trimmed().toLower();
+            const QByteArray value = lines[i].mid(colon + 1).trimmed();
+            if (name == "content-length")
+                length = value.toLongLong();
+            else if (name == "transfer-encoding" && value.toLower().contains("chunked"))
+                chunked = true;
+        }
+        bodyStart = end + 4;
+    }
+
+    // Whether the whole body is here; the body is put together when it is.
+    bool complete()
+    {
+        parseHead();
+        if (bodyStart < 0)
+            return false;
+        if (status == 204 || status == 304 || (status >= 100 && status < 200))
+            return true;
+        if (chunked) {
+            QByteArray out;
+            qsizetype at = bodyStart;
+            for (;;) {
+                const qsizetype lineEnd = data.indexOf("\r\n", at);
+                if (lineEnd < 0)
+                    return false;
+                bool ok = false;
+                const qsizetype size = data.mid(at, lineEnd - at).split(';').value(0).trimmed().toLongLong(&ok, 16);
+                if (!ok)
+                    return false;
+                if (size == 0) {
+                    body = out;
+                    return true;
+                }
+                if (data.size() < lineEnd + 2 + size + 2)
+                    return false;
+                out += data.mid(lineEnd + 2, size);
+                at = lineEnd + 2 + size + 2;
+            }
+        }
+        if (length >= 0 && data.size() - bodyStart >= length) {
+            body = data.mid(bodyStart, length);
+            return true;
+        }
+        return false;
+    }
+};
+
+QByteArray requestHead(const Request& request)
+{
+    const QUrl& url = request.url;
+    QByteArray path = url.path(QUrl::FullyEncoded).toLatin1();
+    if (path.isEmpty())
+        path = "/";
+    if (url.hasQuery())
+        path += '?' + url.query(QUrl::FullyEncoded).toLatin1();
+    const bool tls = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (url.port() > 0 && url.port() != (tls ? 443 : 80))
+        host += ':' + QByteArray::number(url.port());
+    return request.method + ' ' + path + " HTTP/1.1\r\n"
+           "Host: " + host + "\r\n"
+           "Content-Type: application/json; charset=UTF-8\r\n"
+           "Accept: text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8\r\n"
+           "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n"
+           "Authorization: Basic " + (request.user + u':' + request.password).toUtf8().toBase64() + "\r\n"
+           "Content-Length: " + QByteArray::number(request.body.size()) + "\r\n"
+           "Connection: close\r\n\r\n";
+}
+
+} // namespace
+
+// The exchange runs on the calling thread's own socket, waited for in a local loop
+// (the window keeps painting): no worker thread to hand the request to and back.
 Response send(const Request& request, int timeoutMs)
 {
-    QNetworkRequest req(request.url);
-    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json; charset=UTF-8"));
-    req.setRawHeader("Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8");
-    req.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Mozilla/3.0 (compatible; Indy Library)"));
-    req.setRawHeader("Authorization",
-                     "Basic " + (request.user + u':' + request.password).toUtf8().toBase64());
-    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    // A redirect is an answer of its own (a pending integration), not something to follow.
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (request.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
+    const QUrl& url = request.url;
+    const bool tls = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    std::unique_ptr<QTcpSocket> socket;
+    if (tls) {
         QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
         ssl.setPeerVerifyMode(QSslSocket::VerifyPeer);
         QList<QSslCertificate> installation;
@@ -94,39 +165,80 @@ Response send(const Request& request, int timeoutMs)
             return refused;
         }
         ssl.addCaCertificates(extraAuthorities() + installation);
-        req.setSslConfiguration(ssl);
+        auto* s = new QSslSocket;
+        s->setSslConfiguration(ssl);
+        s->setPeerVerifyName(url.host());
+        socket.reset(s);
+    } else {
+        socket.reset(new QTcpSocket);
     }
 
-    QNetworkReply* reply = manager().sendCustomRequest(req, request.method, request.body);
+    Answer answer;
+    bool finished = false;
+    bool timedOut = false;
     QEventLoop loop;
+    auto finish = [&] {
+        finished = true;
+        loop.quit();
+    };
+    const QByteArray message = requestHead(request) + request.body;
+    // The request goes once the connection (and its TLS handshake) is up.
+    auto envia = [&] { socket->write(message); };
+    if (tls)
+        QObject::connect(static_cast<QSslSocket*>(socket.get()), &QSslSocket::encrypted, &loop, envia);
+    else
+        QObject::connect(socket.get(), &QTcpSocket::connected, &loop, envia);
+    QObject::connect(socket.get(), &QTcpSocket::readyRead, &loop, [&] {
+        answer.data += socket->readAll();
+        if (answer.complete())
+            finish();
+    });
+    QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, [&] {
+        answer.data += socket->readAll();
+        finish();
+    });
+    QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError e) {
+        if (e != QAbstractSocket::RemoteHostClosedError)
+            finish();
+    });
     QTimer timer;
     timer.setSingleShot(true);
-    bool timedOut = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     QObject::connect(&timer, &QTimer::timeout, &loop, [&] {
         timedOut = true;
-        reply->abort();
+        finish();
     });
     timer.start(timeoutMs);
-    if (!reply->isFinished()) {
+    const quint16 port = quint16(url.port(tls ? 443 : 80));
+    if (tls)
+        static_cast<QSslSocket*>(socket.get())->connectToHostEncrypted(url.host(), port);
+    else
+        socket->connectToHost(url.host(), port);
+    {
         WaitCursor wait;
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        while (!finished)
+            loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     timer.stop();
 
     Response out;
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    out.status = status.isValid() ? status.toInt() : 0;
-    out.body = reply->readAll();
+    if (!timedOut && answer.complete()) {
+        out.status = answer.status;
+        out.body = answer.body;
+    } else if (!timedOut && answer.bodyStart >= 0 && answer.length < 0 && !answer.chunked
+               && socket->state() != QAbstractSocket::ConnectedState) {
+        // No length given: the body is what came before the server closed the connection.
+        out.status = answer.status;
+        out.body = answer.data.mid(answer.bodyStart);
+    }
     if (out.status == 0) {
         out.transportFailure = true;
-        out.connectionRefused = reply->error() == QNetworkReply::ConnectionRefusedError;
+        out.connectionRefused = socket->error() == QAbstractSocket::ConnectionRefusedError;
         out.errorText = timedOut ? QStringLiteral("Tempo de espera esgotado (%1 ms) em %2")
                                        .arg(timeoutMs)
                                        .arg(request.url.toString(QUrl::RemoveUserInfo))
-                                 : reply->errorString();
+                                 : socket->errorString();
     }
-    delete reply;
+    socket->abort();
     return out;
 }
 
