@@ -39,7 +39,6 @@ static bool installationAuthorities(QList<QSslCertificate>& certificates, QStrin
     return true;
 }
 
-
 int tempoLimite()
 {
     bool ok = false;
@@ -68,6 +67,12 @@ struct Answer {
         const qsizetype end = data.indexOf("\r\n\r\n");
         if (end < 0)
             return;
+        // An interim answer (100 Continue) comes before the real one: it is passed over.
+        if (data.startsWith("HTTP/1.1 1") || data.startsWith("HTTP/1.0 1")) {
+            data.remove(0, end + 4);
+            parseHead();
+            return;
+        }
         const QList<QByteArray> lines = data.left(end).split('\n');
         const QList<QByteArray> statusLine = lines.value(0).trimmed().split(' ');
         status = statusLine.value(1).toInt();
@@ -91,7 +96,7 @@ struct Answer {
         parseHead();
         if (bodyStart < 0)
             return false;
-        if (status == 204 || status == 304 || (status >= 100 && status < 200))
+        if (status == 204 || status == 304)
             return true;
         if (chunked) {
             QByteArray out;
@@ -132,6 +137,8 @@ QByteArray requestHead(const Request& request)
         path += '?' + url.query(QUrl::FullyEncoded).toLatin1();
     const bool tls = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
     QByteArray host = url.host(QUrl::FullyEncoded).toLatin1();
+    if (host.contains(':'))
+        host = '[' + host + ']'; // an IPv6 address
     if (url.port() > 0 && url.port() != (tls ? 443 : 80))
         host += ':' + QByteArray::number(url.port());
     return request.method + ' ' + path + " HTTP/1.1\r\n"
@@ -194,7 +201,8 @@ Response send(const Request& request, int timeoutMs)
             finish();
     });
     QObject::connect(socket.get(), &QTcpSocket::disconnected, &loop, [&] {
-        answer.data += socket->readAll();
+        if (socket->bytesAvailable() > 0)
+            answer.data += socket->readAll();
         finish();
     });
     QObject::connect(socket.get(), &QAbstractSocket::errorOccurred, &loop, [&](QAbstractSocket::SocketError e) {
@@ -238,6 +246,7 @@ Response send(const Request& request, int timeoutMs)
                                        .arg(request.url.toString(QUrl::RemoveUserInfo))
                                  : socket->errorString();
     }
+    QObject::disconnect(socket.get(), nullptr, &loop, nullptr);
     socket->abort();
     return out;
 }
