@@ -79,8 +79,11 @@ db::Database& sessaoIntegracao(bool& nova)
     PGconn* propria = sessao ? sessao->handleIfConnected() : nullptr;
     if (propria && PQconsumeInput(propria))
         PQconsumeInput(propria); // a notice and the closed socket may need a read each
-    if (sessao && (atual != compartilhada || backend != backendCompartilhada || !propria || PQstatus(propria) != CONNECTION_OK))
-        delete sessao.data();
+    if (sessao && (atual != compartilhada || backend != backendCompartilhada || !propria || PQstatus(propria) != CONNECTION_OK)) {
+        // Released once control is back in the event loop: a posting still holding it is not left dangling.
+        sessao->deleteLater();
+        sessao = nullptr;
+    }
     if (!sessao) {
         std::unique_ptr<db::Database> aberta(new db::Database);
         aberta->databaseName = QStringLiteral("Conexao");
