@@ -6,8 +6,6 @@
 #include "CloseBench.h"
 #include "db/DataSet.h"
 #include "db/Database.h"
-#include "db/NamedParams.h"
-#include "db/PgValue.h"
 #include "host/Library.h"
 #include "order_detail/TF_ProgramacaoOrdemProducaoDetalhe.h"
 #include "scheduling/EncerramentoProducao.h"
@@ -18,7 +16,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QHash>
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>

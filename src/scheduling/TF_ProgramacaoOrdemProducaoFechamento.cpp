@@ -15,7 +15,6 @@
 #include "webhooks/TOrdem_Producao.h"
 #include "webhooks/TReclassificacao.h"
 
-#include <memory>
 
 namespace {
 

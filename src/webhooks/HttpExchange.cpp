@@ -174,7 +174,6 @@ Response send(const Request& request, int timeoutMs)
         ssl.addCaCertificates(extraAuthorities() + installation);
         auto* s = new QSslSocket;
         s->setSslConfiguration(ssl);
-        s->setPeerVerifyName(url.host());
         socket.reset(s);
     } else {
         socket.reset(new QTcpSocket);

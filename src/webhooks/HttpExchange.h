@@ -1,7 +1,6 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
-#include <QNetworkReply>
 #include <QSslCertificate>
 #include <QString>
 #include <QUrl>

@@ -118,8 +118,8 @@ QString materiaPrima()
 QString insumosGerais()
 {
     static const QString sql = QStringLiteral("select ir.codigo_material as codigo, sum(ir.quantidade_retirada) as quantidade,\n"
-                          "       coalesce(ir.codigo_almoxarifado, r.codigo_almoxarifado) as almoxarifado,\n"
-                          "       'I'::text as tipo, null::integer as id_processo\n") +
+                                              "       coalesce(ir.codigo_almoxarifado, r.codigo_almoxarifado) as almoxarifado,\n"
+                                              "       'I'::text as tipo, null::integer as id_processo\n") +
            QLatin1String(insumosGeraisFrom) +
            QStringLiteral(" group by ir.codigo_material, coalesce(ir.codigo_almoxarifado, r.codigo_almoxarifado)\n"
                           " order by ir.codigo_material, 3");
@@ -208,15 +208,15 @@ QString produtos()
 QString insumosProduto()
 {
     static const QString sql = QStringLiteral("select i.codigo_material as codigo, sum(i.consumo_real) as quantidade,\n"
-                          "       i.codigo_almoxarifado as almoxarifado, i.especie as tipo\n"
-                          "  from vardo_pcp.item_tabela_pcp_insumo i\n"
-                          " where i.id_tabela_pcp = :id_tabela_pcp\n"
-                          "   and i.sequencial_produto = :sequencial_produto\n"
-                          "   and coalesce(i.especie, 'I') <> 'M'\n"
-                          "   and coalesce(i.descartar, 0) = 0\n"
-                          " group by i.codigo_material, i.codigo_almoxarifado, i.especie\n"
-                          "having sum(i.consumo_real) > 0\n"
-                          " order by i.codigo_material, i.codigo_almoxarifado, i.especie");
+                                              "       i.codigo_almoxarifado as almoxarifado, i.especie as tipo\n"
+                                              "  from vardo_pcp.item_tabela_pcp_insumo i\n"
+                                              " where i.id_tabela_pcp = :id_tabela_pcp\n"
+                                              "   and i.sequencial_produto = :sequencial_produto\n"
+                                              "   and coalesce(i.especie, 'I') <> 'M'\n"
+                                              "   and coalesce(i.descartar, 0) = 0\n"
+                                              " group by i.codigo_material, i.codigo_almoxarifado, i.especie\n"
+                                              "having sum(i.consumo_real) > 0\n"
+                                              " order by i.codigo_material, i.codigo_almoxarifado, i.especie");
     return sql;
 }
 

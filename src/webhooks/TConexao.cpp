@@ -9,9 +9,9 @@
 #include "webhooks/HttpExchange.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QUrl>
 #include <libpq-fe.h>
 #include <memory>
@@ -188,7 +188,7 @@ double TConexao::ProximoValorSequencia(const QString& ASequencia)
     try {
         // The name travels as a value and is resolved by the server, never spliced into the text.
         return Conexao->execPrepared(QStringLiteral("select nextval(cast(:sequencia as text)::regclass) as sequencial"),
-                             {{"sequencia", ASequencia.trimmed()}})
+                                     {{"sequencia", ASequencia.trimmed()}})
             .value(0, 0)
             .toDouble();
     } catch (const std::exception&) {
@@ -221,37 +221,37 @@ void TConexao::GravaLogIntegracao(const QString& AServico, int AOperacao, const 
     const qlonglong resolvidos =
         Conexao
             ->execPrepared(QStringLiteral("update vardo_mat.integracao_log il\n"
-                                  "   set id_resolve_integracao = :id_integracao_log, resolve_integracao = 0\n"
-                                  " where il.id_integracao_recurso = :id_integracao_recurso\n"
-                                  "   and il.id_integracao_log < :id_integracao_log\n"
-                                  "   and il.identificador = :identificador\n"
-                                  "   and il.chave = :chave\n"
-                                  "   and il.resolve_integracao = 1"),
-                   {{"id_integracao_log", idLog}, {"id_integracao_recurso", idRecurso},
-                    {"identificador", identificador}, {"chave", AChave}})
+                                          "   set id_resolve_integracao = :id_integracao_log, resolve_integracao = 0\n"
+                                          " where il.id_integracao_recurso = :id_integracao_recurso\n"
+                                          "   and il.id_integracao_log < :id_integracao_log\n"
+                                          "   and il.identificador = :identificador\n"
+                                          "   and il.chave = :chave\n"
+                                          "   and il.resolve_integracao = 1"),
+                           {{"id_integracao_log", idLog}, {"id_integracao_recurso", idRecurso},
+                            {"identificador", identificador}, {"chave", AChave}})
             .affectedRows();
 
     Conexao->execPrepared(QStringLiteral("insert into vardo_mat.integracao_log\n"
-                                 "  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,\n"
-                                 "   situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)\n"
-                                 "values (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador,\n"
-                                 "        :chave, :situacao, :json_envio, :json_retorno, :mensagem_retorno,\n"
-                                 "        :resolve_integracao)"),
-                  {{"id_integracao_log", idLog}, {"id_integracao_recurso", idRecurso},
-                   {"timestamp_log", QDateTime::currentDateTime()}, {"identificador", identificador},
-                   {"chave", AChave}, {"situacao", classe.situacao}, {"json_envio", AEnvio},
-                   {"json_retorno", ARetorno}, {"mensagem_retorno", mensagem},
-                   {"resolve_integracao", classe.pendente ? 1 : 0}});
+                                         "  (id_integracao_log, id_integracao_recurso, timestamp_log, identificador, chave,\n"
+                                         "   situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao)\n"
+                                         "values (:id_integracao_log, :id_integracao_recurso, :timestamp_log, :identificador,\n"
+                                         "        :chave, :situacao, :json_envio, :json_retorno, :mensagem_retorno,\n"
+                                         "        :resolve_integracao)"),
+                          {{"id_integracao_log", idLog}, {"id_integracao_recurso", idRecurso},
+                           {"timestamp_log", QDateTime::currentDateTime()}, {"identificador", identificador},
+                           {"chave", AChave}, {"situacao", classe.situacao}, {"json_envio", AEnvio},
+                           {"json_retorno", ARetorno}, {"mensagem_retorno", mensagem},
+                           {"resolve_integracao", classe.pendente ? 1 : 0}});
 
     // The pointer marks the last call that resolved nothing; the message always
     // tells the outcome of the latest call (also when it resolved earlier ones).
     Conexao->execPrepared(QStringLiteral("update vardo_mat.integracao_recurso\n"
-                                 "   set ultima_mensagem = :ultima_mensagem,\n"
-                                 "       ponteiro_integracao = case when :resolvidos = 0 then :agora\n"
-                                 "                                  else ponteiro_integracao end\n"
-                                 " where id_integracao_recurso = :id_integracao_recurso"),
-                  {{"ultima_mensagem", classe.ultimaMensagem}, {"resolvidos", resolvidos},
-                   {"agora", now()}, {"id_integracao_recurso", idRecurso}});
+                                         "   set ultima_mensagem = :ultima_mensagem,\n"
+                                         "       ponteiro_integracao = case when :resolvidos = 0 then :agora\n"
+                                         "                                  else ponteiro_integracao end\n"
+                                         " where id_integracao_recurso = :id_integracao_recurso"),
+                          {{"ultima_mensagem", classe.ultimaMensagem}, {"resolvidos", resolvidos},
+                           {"agora", now()}, {"id_integracao_recurso", idRecurso}});
 }
 
 QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao, const QString& AServico,
