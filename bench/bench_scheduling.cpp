@@ -149,20 +149,22 @@ void explain(PGconn* conn, const char* name, const db::DataSet& listing)
 // window has also repainted is printed as NAME_painted. `before` puts the
 // screen back where the action starts from. Module and raw runs alternate, so
 // all meet the same load on the machine, and the best of the repeats is kept:
-// the cost of the work itself, not of the neighbours. The prepared statement's
-// runs with a forced generic and a forced custom plan show which plan suits it.
-// `statements` gives the statements the action ran, asked once it has run.
-// Returns the module's time.
+// the cost of the work itself, not of the neighbours. Each raw run meets its
+// backend as the module's run meets the screen's: it ran the statements of the
+// starting state, then sat idle while the screen worked. A backend that has just
+// run the very same statement answers it again markedly faster, so each round
+// times one way of running it, in turn, and every round times the module. The
+// prepared statement's runs with a forced generic and a forced custom plan show
+// which plan suits it. `statements` gives the statements the screen ran, asked
+// once it has run. Returns the module's time.
 double figure(const char* name, const std::function<void()>& before, const std::function<void()>& action, PGconn* raw,
               const std::function<Statements()>& statements)
 {
-    std::vector<double> module, painted, direct, prepared, generic, custom;
-    for (int i = 0; i < repeats; ++i) {
+    const Raw ways[] = {Raw::Prepared, Raw::Unprepared, Raw::Generic, Raw::Custom};
+    std::vector<double> module, painted, byWay[4];
+    for (int i = 0; i < repeats * 4; ++i) {
         before();
         QApplication::processEvents();
-        // The raw session goes through the same states as the screen's: the
-        // server answers a statement faster when its session has just run it
-        // with the same values.
         rawMs(raw, statements());
         QElapsedTimer t;
         t.start();
@@ -170,11 +172,9 @@ double figure(const char* name, const std::function<void()>& before, const std::
         module.push_back(t.nsecsElapsed() / 1e6);
         QApplication::processEvents();
         painted.push_back(t.nsecsElapsed() / 1e6);
-        direct.push_back(rawMs(raw, statements()));
-        prepared.push_back(rawMs(raw, statements(), Raw::Prepared));
-        generic.push_back(rawMs(raw, statements(), Raw::Generic));
-        custom.push_back(rawMs(raw, statements(), Raw::Custom));
+        byWay[i % 4].push_back(rawMs(raw, statements(), ways[i % 4]));
     }
+    const std::vector<double>&prepared = byWay[0], &direct = byWay[1], &generic = byWay[2], &custom = byWay[3];
     const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     const double m = best(module), p = best(painted), r = best(direct), pr = best(prepared);
     std::printf("figure %s module_ms=%.2f raw_ms=%.2f prepared_ms=%.2f painted_ms=%.2f"

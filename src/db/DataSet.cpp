@@ -59,7 +59,6 @@ void DataSet::buildFields()
                 take(p);
     };
     fields_.clear();
-    fieldIndexByName_.clear();
     for (int c = 0; c < result_.columnCount(); ++c) {
         Field f;
         f.name = result_.columnName(c);
@@ -69,13 +68,23 @@ void DataSet::buildFields()
         fields_ << f;
     }
     storedCount_ = fields_.size();
+    const auto stored = [this](const QString& name) {
+        for (int i = 0; i < storedCount_; ++i)
+            if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
     for (const Field& p : previous)
-        if (p.calculated && fieldIndex(p.name) < 0) {
+        if (p.calculated && !stored(p.name)) {
             Field f = p;
             f.index = fields_.size();
             fields_ << f;
-            fieldIndexByName_.clear();
         }
+    // The names looked up so far still hold when the fields are the same again.
+    const bool sameNames = std::equal(fields_.cbegin(), fields_.cend(), previous.cbegin(), previous.cend(),
+                                      [](const Field& a, const Field& b) { return a.name == b.name; });
+    if (!sameNames)
+        fieldIndexByName_.clear();
 }
 
 void DataSet::open()
@@ -104,7 +113,7 @@ void DataSet::open()
     bof_ = true;
     eof_ = rows_.empty();
     notifyReset(&DataSet::reset);
-    emit stateChanged();
+    notifyState();
     fire(AfterOpen);
     fire(AfterScroll);
 }
@@ -123,7 +132,7 @@ void DataSet::close()
     bof_ = eof_ = true;
     state_ = State::Inactive;
     notifyReset(&DataSet::reset);
-    emit stateChanged();
+    notifyState();
     fire(AfterClose);
 }
 
@@ -529,7 +538,7 @@ void DataSet::beginInsert(int at)
     notify(&DataSet::rowInserted, at);
     if (!controlsDisabled_)
         emit currentChanged(cursor_);
-    emit stateChanged();
+    notifyState();
     fire(OnNewRecord);
     fire(AfterInsert);
     fire(AfterScroll);
@@ -551,7 +560,7 @@ void DataSet::edit()
     fire(BeforeEdit);
     buffer_ = rowValues(rows_[cursor_]);
     state_ = State::Edit;
-    emit stateChanged();
+    notifyState();
     fire(AfterEdit);
 }
 
@@ -581,7 +590,7 @@ void DataSet::post()
     buffer_.clear();
     state_ = State::Browse;
     notify(&DataSet::rowChanged, cursor_);
-    emit stateChanged();
+    notifyState();
     fire(AfterPost);
 }
 
@@ -605,7 +614,7 @@ void DataSet::cancel()
     } else {
         notify(&DataSet::rowChanged, cursor_);
     }
-    emit stateChanged();
+    notifyState();
     fire(AfterCancel);
 }
 
@@ -643,7 +652,7 @@ void DataSet::remove()
     notify(&DataSet::rowRemoved, at);
     if (!controlsDisabled_)
         emit currentChanged(cursor_);
-    emit stateChanged();
+    notifyState();
     fire(AfterDelete);
     fire(AfterScroll);
 }
@@ -769,7 +778,19 @@ void DataSet::enableControls()
     if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
         emit reset();
         emit currentChanged(cursor_);
+        if (stateHeld_) {
+            stateHeld_ = false;
+            emit stateChanged();
+        }
     }
+}
+
+void DataSet::notifyState()
+{
+    if (controlsDisabled_)
+        stateHeld_ = true;
+    else
+        emit stateChanged();
 }
 
 } // namespace db

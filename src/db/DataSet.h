@@ -121,7 +121,8 @@ public:
     void commitUpdates();
     void cancelUpdates();
 
-    // Suspend view notifications during bulk work (counted).
+    // Suspend view notifications during bulk work (counted); the views and controls
+    // are told once at the end, the state too when it changed in between.
     void disableControls();
     void enableControls();
     bool controlsDisabled() const { return controlsDisabled_ > 0; }
@@ -163,6 +164,7 @@ private:
     Params rowParams(const QVector<QVariant>& cur, const QVector<QVariant>& old) const;
     void notify(void (DataSet::*signal)(int), int row) { if (!controlsDisabled_) emit (this->*signal)(row); }
     void notifyReset(void (DataSet::*signal)()) { if (!controlsDisabled_) emit (this->*signal)(); }
+    void notifyState();
 
     Database* db_ = nullptr;
     Result result_;
@@ -177,7 +179,21 @@ private:
     QVector<QVariant> buffer_;        // edit buffer of the current row
     qint64 nextRowId_ = 1;
     int controlsDisabled_ = 0;
+    bool stateHeld_ = false;          // a state change waits for the controls
     mutable int calcRow_ = -1;        // row whose calculated fields are being filled
+};
+
+// Views and controls of a data set told once, when the scope ends, of what
+// happened inside it (a listing closed and read anew, a loop over its rows).
+class ControlsDisabled {
+public:
+    explicit ControlsDisabled(DataSet& ds) : ds_(ds) { ds_.disableControls(); }
+    ~ControlsDisabled() { ds_.enableControls(); }
+    ControlsDisabled(const ControlsDisabled&) = delete;
+    ControlsDisabled& operator=(const ControlsDisabled&) = delete;
+
+private:
+    DataSet& ds_;
 };
 
 } // namespace db

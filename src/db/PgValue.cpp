@@ -1,6 +1,7 @@
 #include "db/PgValue.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <charconv>
 #include <cmath>
@@ -32,6 +33,23 @@ double parseNumber(const char* t, int n)
     return v;
 }
 
+// A local date-time asks the C library for the zone's offset when it is built,
+// which costs more than the rest of reading a row. Listings repeat the same
+// instants (days at midnight, shift starts), so each is built once per thread;
+// the process keeps its time zone for its whole life.
+QDateTime localDateTime(const QDate& d, const QTime& t)
+{
+    if (!d.isValid() || !t.isValid())
+        return QDateTime(d, t);
+    thread_local QHash<qint64, QDateTime> known;
+    const qint64 key = d.toJulianDay() * 86400000LL + t.msecsSinceStartOfDay();
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    if (known.size() >= 4096)
+        known.clear();
+    return *known.insert(key, QDateTime(d, t));
+}
+
 // "YYYY-MM-DD[ HH:MM:SS[.ffffff]][+TZ]" without going through a generic parser.
 QDateTime parseTimestamp(const char* t, int n)
 {
@@ -39,14 +57,14 @@ QDateTime parseTimestamp(const char* t, int n)
         return {};
     const QDate d(digits(t, 4), digits(t + 5, 2), digits(t + 8, 2));
     if (n < 19)
-        return QDateTime(d, QTime(0, 0));
+        return localDateTime(d, QTime(0, 0));
     int ms = 0;
     if (n > 20 && t[19] == '.') {
         int scale = 100;
         for (int i = 20; i < n && t[i] >= '0' && t[i] <= '9' && scale > 0; ++i, scale /= 10)
             ms += (t[i] - '0') * scale;
     }
-    return QDateTime(d, QTime(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2), ms));
+    return localDateTime(d, QTime(digits(t + 11, 2), digits(t + 14, 2), digits(t + 17, 2), ms));
 }
 } // namespace
 

@@ -311,20 +311,8 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
         ~Done() { flag = false; }
     } done{vAbrindoQuery};
 
-    MainTable->close();
-    MainTable->setParam(QStringLiteral("situacao"), RadioButton2->isChecked()   ? QStringLiteral("C")
-                                                    : RadioButton3->isChecked() ? QStringLiteral("P")
-                                                                                : QStringLiteral("A"));
     const bool generica = PageControl1->currentWidget() == TabGenerica && PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica));
-    MainTable->setParam(QStringLiteral("tipo"), generica ? QStringLiteral("G") : QStringLiteral("P"));
-    // Mother orders of every line type may show when all lines are listed, so
-    // both the base date and the period go along.
-    MainTable->setParam(QStringLiteral("data_base"), cxDatePeriodo->date().startOfDay());
-    MainTable->setParam(QStringLiteral("data_inicio"), edtDataInicio->date().startOfDay());
-    MainTable->setParam(QStringLiteral("data_final"), edtDataFinal->date().startOfDay());
-    MainTable->setParam(QStringLiteral("id_linha_producao"), linhaSelecionada());
-    MainTable->open();
-
+    abreListagem(generica);
     ReposicionarCalendario();
     setarCaptionBotaoFechar(b_fechar);
     PageControl1->setTabVisible(PageControl1->indexOf(TabProducaoEncomenda),
@@ -354,6 +342,25 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     }
     tabAnterior_ = PageControl1->currentIndex();
     btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
+}
+
+// The grids, the planner and the bound controls follow the new listing once, not
+// the empty one in between.
+void TF_ProgramacaoOrdemProducao::abreListagem(bool generica)
+{
+    const db::ControlsDisabled calados(*MainTable);
+    MainTable->close();
+    MainTable->setParam(QStringLiteral("situacao"), RadioButton2->isChecked()   ? QStringLiteral("C")
+                                                    : RadioButton3->isChecked() ? QStringLiteral("P")
+                                                                                : QStringLiteral("A"));
+    MainTable->setParam(QStringLiteral("tipo"), generica ? QStringLiteral("G") : QStringLiteral("P"));
+    // Mother orders of every line type may show when all lines are listed, so
+    // both the base date and the period go along.
+    MainTable->setParam(QStringLiteral("data_base"), cxDatePeriodo->date().startOfDay());
+    MainTable->setParam(QStringLiteral("data_inicio"), edtDataInicio->date().startOfDay());
+    MainTable->setParam(QStringLiteral("data_final"), edtDataFinal->date().startOfDay());
+    MainTable->setParam(QStringLiteral("id_linha_producao"), linhaSelecionada());
+    MainTable->open();
 }
 
 void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()

@@ -211,6 +211,7 @@ private:
     void habilitaBotoesLinha();
     void expandeIndustrializados();
     void reabreMainTable();
+    void abreListagem(bool generica); // the listing read anew for the screen's filters
 
     // Planner.
     void DBWeekSource1FieldsToItem(int record, widgets::PlannerItemStyle& style);

@@ -118,11 +118,7 @@ void TF_ProgramacaoOrdemProducao::b_fecharClick()
     try {
         // The grid and the planner follow the listing again once it is read anew,
         // not for each programming the loop passes over.
-        t->disableControls();
-        struct Reativa {
-            db::DataSet* t;
-            ~Reativa() { t->enableControls(); }
-        } reativa{t};
+        const db::ControlsDisabled calados(*t);
         for (const qlonglong id : m.ids) {
             if (t->locate(QStringLiteral("id_tabela_pcp;tabela_mae"), {id, 0}))
                 FecharReabrirOP(fechar ? QStringLiteral("F") : QStringLiteral("R"), b_fechar);

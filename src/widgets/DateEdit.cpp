@@ -40,10 +40,15 @@ void DateEdit::setDateTime(const QDateTime& value)
 
 void DateEdit::showValue()
 {
-    if (!value_.isValid())
-        setText(QString());
-    else
-        setText(value_.toString(withTime_ ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy")));
+    const QString shown =
+        value_.isValid() ? value_.toString(withTime_ ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy")) : QString();
+    // A masked text laid out again costs more than the rest of a record's refresh:
+    // what already shows (and was not typed over since) stays.
+    if (shown == shown_ && text() == textShown_)
+        return;
+    setText(shown);
+    shown_ = shown;
+    textShown_ = text();
 }
 
 bool DateEdit::readTyped()

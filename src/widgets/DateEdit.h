@@ -44,6 +44,8 @@ protected:
 
 private:
     QDateTime value_;
+    QString shown_;     // the text last put in for value_
+    QString textShown_; // what text() gave right after (the mask fills in separators)
     bool withTime_ = false;
     bool typing_ = false;
 };

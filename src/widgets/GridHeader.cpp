@@ -22,11 +22,30 @@ bool GridHeader::banded() const
     return false;
 }
 
-int GridHeader::bandHeight() const { return banded() ? QHeaderView::sizeHint().height() : 0; }
+QSize GridHeader::captionsSize() const
+{
+    // Qt measures the captions anew after every reset of the model, and a listing
+    // read again resets it with the same columns: they are measured again only
+    // when they, the hidden ones, the sort arrow or the font changed.
+    QString key;
+    for (int i = 0; i < count(); ++i) {
+        key += isSectionHidden(i) ? u'\1' : u'\2';
+        key += model() ? model()->headerData(i, orientation()).toString() : QString();
+    }
+    key += QString::number(isSortIndicatorShown() ? sortIndicatorSection() : -1) + u':' + QString::number(int(sortIndicatorOrder()));
+    if (!measured_.isValid() || key != measuredCaptions_ || font() != measuredFont_) {
+        measured_ = QHeaderView::sizeHint();
+        measuredCaptions_ = key;
+        measuredFont_ = font();
+    }
+    return measured_;
+}
+
+int GridHeader::bandHeight() const { return banded() ? captionsSize().height() : 0; }
 
 QSize GridHeader::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
+    QSize s = captionsSize();
     s.setHeight(s.height() + bandHeight());
     return s;
 }
@@ -49,12 +68,13 @@ QRect GridHeader::bandRect(int band) const
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const
 {
     QRect r = rect;
-    r.setTop(rect.top() + bandHeight());
+    r.setTop(rect.top() + paintedBandHeight_);
     QHeaderView::paintSection(painter, r, logicalIndex);
 }
 
 void GridHeader::paintEvent(QPaintEvent* e)
 {
+    paintedBandHeight_ = bandHeight(); // once for all the sections painted
     QHeaderView::paintEvent(e);
     if (!banded())
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include "widgets/GridColumn.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <memory>
 #include <vector>
@@ -28,6 +29,12 @@ protected:
 
 private:
     bool banded() const;
+    QSize captionsSize() const; // QHeaderView's measure of the captions
+
+    mutable QSize measured_;
+    mutable QString measuredCaptions_;
+    mutable QFont measuredFont_;
+    int paintedBandHeight_ = 0;
 
     const std::vector<GridBand>& bands_;
     const std::vector<std::unique_ptr<GridColumn>>& columns_;

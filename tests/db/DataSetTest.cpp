@@ -224,6 +224,57 @@ TEST_F(DataSetTest, CalculatedFieldsAndSettingsSurviveReopen)
     EXPECT_EQ(ds.value("nome_qtd").toString(), "FRALDA/3");
 }
 
+TEST_F(DataSetTest, FieldsAreFoundWhereTheyAreAfterAReopenWithOtherColumns)
+{
+    ds.addCalculatedField("rotulo", QMetaType::QString);
+    ds.OnCalcFields = [](DataSet& d) { d.setValue("rotulo", "#" + d.asString("id")); };
+    ds.open();
+    EXPECT_EQ(ds.fieldIndex("NOME"), 1);
+    EXPECT_EQ(ds.fieldIndex("rotulo"), 4);
+    ds.close();
+    ds.setSql("select nome, id from public.prod order by id");
+    ds.open();
+    EXPECT_EQ(ds.fieldIndex("NOME"), 0);
+    EXPECT_EQ(ds.fieldIndex("qtd"), -1);
+    EXPECT_EQ(ds.fieldIndex("rotulo"), 2);
+    EXPECT_EQ(ds.value("nome").toString(), "ALCATRA");
+    EXPECT_EQ(ds.value("rotulo").toString(), "#1");
+    ds.close();
+    ds.setSql("select id, nome, qtd, data from public.prod order by id");
+    ds.open();
+    EXPECT_EQ(ds.fieldIndex("nome"), 1);
+    EXPECT_EQ(ds.fieldIndex("QTD"), 2);
+}
+
+// A listing closed and read again inside a ControlsDisabled scope tells its views
+// and controls once, at the end, with the state it ends in.
+TEST_F(DataSetTest, DisabledControlsAreToldOnceWhenTheScopeEnds)
+{
+    ds.open();
+    int resets = 0, states = 0, currents = 0;
+    QObject::connect(&ds, &DataSet::reset, [&] { ++resets; });
+    QObject::connect(&ds, &DataSet::stateChanged, [&] { ++states; });
+    QObject::connect(&ds, &DataSet::currentChanged, [&] { ++currents; });
+    {
+        const db::ControlsDisabled quiet(ds);
+        ds.close();
+        ds.open();
+        ds.edit();
+        EXPECT_EQ(resets + states + currents, 0);
+    }
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(currents, 1);
+    EXPECT_EQ(states, 1);
+    EXPECT_EQ(ds.state(), DataSet::State::Edit);
+    ds.cancel();
+    EXPECT_EQ(states, 2);
+    {
+        const db::ControlsDisabled quiet(ds);
+        ds.next();
+    }
+    EXPECT_EQ(states, 2) << "no change of state, nothing to tell";
+}
+
 TEST_F(DataSetTest, ParametersPersistAcrossReopenAndSqlLinesCanBeRewritten)
 {
     ds.sql.replace(ds.sql.indexOf("/* Clausula WHERE */"), "where qtd > :minimo\n/* Clausula WHERE */");

@@ -92,6 +92,27 @@ TEST_F(DatabaseTest, TypedValuesRoundTrip)
     EXPECT_EQ(r.value(0, "dia").toDate(), QDate(2026, 1, 2));
 }
 
+// Listings repeat the same instants in many rows: each read keeps its time of day
+// to the millisecond and stays a local time.
+TEST_F(DatabaseTest, RepeatedTimestampsReadAsTheSameLocalTimes)
+{
+    Database d;
+    d.adopt(conn);
+    const db::Result r = d.exec("select t from (values (1, '2026-12-15 07:30:05.25'::timestamp), (2, '2026-12-15 07:30:05'),"
+                                " (3, '2026-12-15'), (4, '2026-12-15 07:30:05.25'), (5, '2026-12-15 07:30:05.251')) v(n, t) order by n");
+    const QDate day(2026, 12, 15);
+    const QList<QDateTime> expected = {QDateTime(day, QTime(7, 30, 5, 250)), QDateTime(day, QTime(7, 30, 5)),
+                                       QDateTime(day, QTime(0, 0)), QDateTime(day, QTime(7, 30, 5, 250)),
+                                       QDateTime(day, QTime(7, 30, 5, 251))};
+    ASSERT_EQ(r.rowCount(), expected.size());
+    for (int row = 0; row < r.rowCount(); ++row) {
+        const QDateTime read = r.value(row, 0).toDateTime();
+        EXPECT_EQ(read, expected[row]) << row;
+        EXPECT_EQ(read.time(), expected[row].time()) << row;
+        EXPECT_EQ(read.timeSpec(), Qt::LocalTime) << row;
+    }
+}
+
 TEST_F(DatabaseTest, WholeDoublesCompareAsKeys)
 {
     Database d;

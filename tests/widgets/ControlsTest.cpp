@@ -124,6 +124,28 @@ TEST_F(ControlsTest, ControlsShowTheCurrentRecordAndFollowScrolling)
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+// A date put in again shows again over what was typed or cleared meanwhile.
+TEST_F(ControlsTest, ADateEditShowsItsValueAgainOverOtherText)
+{
+    DateEdit edit;
+    const QDate day(2026, 12, 15);
+    edit.setDate(day);
+    EXPECT_EQ(edit.text(), "15/12/2026");
+    edit.selectAll();
+    QTest::keyClicks(&edit, "01012027");
+    EXPECT_EQ(edit.text(), "01/01/2027");
+    edit.setDate(day);
+    EXPECT_EQ(edit.text(), "15/12/2026");
+    edit.clear();
+    edit.setDate(day);
+    EXPECT_EQ(edit.text(), "15/12/2026");
+    edit.setNull();
+    EXPECT_TRUE(QString(edit.text()).remove(u'/').trimmed().isEmpty());
+    edit.setWithTime(true);
+    edit.setDateTime(QDateTime(day, QTime(7, 30)));
+    EXPECT_EQ(edit.text(), "15/12/2026 07:30");
+}
+
 TEST_F(ControlsTest, TypingInAnEditWritesTheFieldWhenFocusLeavesAndPostReachesTheTable)
 {
     auto products = openProducts();

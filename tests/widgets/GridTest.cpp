@@ -73,6 +73,30 @@ TEST_F(GridTest, ColumnsByFieldWithCaptionFormatAndVisibility)
     EXPECT_EQ(g.grid.columnCount(), 5);
 }
 
+// The header keeps its measure while the listing is read again, and measures
+// again when a caption or the font changes.
+TEST_F(GridTest, TheHeaderFollowsItsCaptionsAndFontAcrossRefreshes)
+{
+    auto products = openProducts();
+    ShownGrid g(products.get());
+    GridColumn* descricao = g.grid.addColumn("descricao", "Descrição", 200);
+    g.grid.refreshColumns();
+    QHeaderView* header = g.view()->horizontalHeader();
+    const int height = header->sizeHint().height();
+    products->refresh();
+    EXPECT_EQ(header->sizeHint().height(), height);
+    descricao->caption = "Descrição\ndo produto";
+    g.grid.refreshColumns();
+    EXPECT_GT(header->sizeHint().height(), height);
+    descricao->caption = "Descrição";
+    g.grid.refreshColumns();
+    EXPECT_EQ(header->sizeHint().height(), height);
+    QFont larger = header->font();
+    larger.setPointSize(larger.pointSize() * 2);
+    header->setFont(larger);
+    EXPECT_GT(header->sizeHint().height(), height);
+}
+
 TEST_F(GridTest, CurrentRowAndCursorMoveTogether)
 {
     auto products = openProducts();
