@@ -6,7 +6,7 @@
 namespace db {
 
 Result::Result(PGresult* res)
-    : res_(res, PQclear), converted_(std::make_shared<std::vector<QVector<QVariant>>>(res ? PQntuples(res) : 0))
+    : res_(res, PQclear), converted_(std::make_shared<std::vector<QVector<QVariant>>>(res ? PQnfields(res) : 0))
 {
 }
 
@@ -27,10 +27,10 @@ bool Result::isNullAt(int row, int column) const { return PQgetisnull(res_.get()
 
 QVariant Result::value(int row, int column) const
 {
-    QVector<QVariant>& values = (*converted_)[row];
+    QVector<QVariant>& values = (*converted_)[column];
     if (values.isEmpty())
-        values.resize(columnCount());
-    QVariant& v = values[column];
+        values.resize(rowCount());
+    QVariant& v = values[row];
     if (!v.isValid()) // not converted yet: a converted value, even a null one, carries its type
         v = PQgetisnull(res_.get(), row, column)
                 ? QVariant(QMetaType(metaTypeForOid(columnOid(column))))

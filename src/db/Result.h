@@ -30,8 +30,9 @@ public:
 
 private:
     std::shared_ptr<PGresult> res_;
-    // Values converted from text on first access: views and forms read the
-    // same cells again on every paint and every rebuild.
+    // Values converted from text on first access, by column: views and forms read
+    // the same cells again on every paint and every rebuild, and most read only a
+    // few of a listing's columns for every row.
     std::shared_ptr<std::vector<QVector<QVariant>>> converted_;
 };
 

@@ -34,6 +34,51 @@ int compareValues(const QVariant& a, const QVariant& b)
     return QString::localeAwareCompare(a.toString(), b.toString());
 }
 
+// A group value with what compareValues reads of it worked out once per record,
+// not once per comparison. Most records of a group column share their text, and
+// equal texts need no trip through the locale's collation.
+class OrderKey {
+public:
+    explicit OrderKey(const QVariant& value) : value_(value)
+    {
+        if (value.isNull() || !value.isValid())
+            return;
+        const int t = value.metaType().id();
+        if (t == QMetaType::LongLong || t == QMetaType::Double || t == QMetaType::Int) {
+            kind_ = Number;
+            number_ = value.toDouble();
+        } else if (t == QMetaType::QDateTime) {
+            kind_ = Instant;
+            instant_ = value.toDateTime().toMSecsSinceEpoch();
+        } else {
+            kind_ = Text;
+            text_ = value.toString();
+        }
+    }
+    const QVariant& value() const { return value_; }
+
+    friend int compare(const OrderKey& a, const OrderKey& b)
+    {
+        if (a.kind_ != b.kind_)
+            return compareValues(a.value_, b.value_);
+        switch (a.kind_) {
+        case Null: return 0;
+        case Number: return a.number_ < b.number_ ? -1 : (a.number_ > b.number_ ? 1 : 0);
+        case Instant: return a.instant_ < b.instant_ ? -1 : (a.instant_ > b.instant_ ? 1 : 0);
+        case Text: break;
+        }
+        return a.text_ == b.text_ ? 0 : QString::localeAwareCompare(a.text_, b.text_);
+    }
+
+private:
+    enum Kind { Null, Number, Instant, Text };
+    QVariant value_;
+    Kind kind_ = Null;
+    double number_ = 0;
+    qint64 instant_ = 0;
+    QString text_;
+};
+
 } // namespace
 
 GridModel::GridModel(const std::vector<std::unique_ptr<GridColumn>>& columns, QObject* parent)
@@ -110,19 +155,19 @@ void GridModel::buildGroups(const std::vector<int>& records, int level, int pare
     const int field = fieldIndexOf(col.fieldName);
     // Each record's key read once, not once per comparison.
     struct Keyed {
-        QVariant key;
+        OrderKey key;
         int record;
     };
     std::vector<Keyed> sorted;
     sorted.reserve(records.size());
     for (int r : records)
-        sorted.push_back({field >= 0 ? ds_->valueAt(r, field) : QVariant(), r});
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return compareValues(a.key, b.key) < 0; });
+        sorted.push_back({OrderKey(field >= 0 ? ds_->valueAt(r, field) : QVariant()), r});
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return compare(a.key, b.key) < 0; });
     const QString caption = headerData(groupColumns_[level], Qt::Horizontal).toString();
     for (size_t i = 0; i < sorted.size();) {
-        const QVariant& key = sorted[i].key;
+        const QVariant& key = sorted[i].key.value();
         size_t j = i;
-        while (j < sorted.size() && compareValues(sorted[j].key, key) == 0)
+        while (j < sorted.size() && compare(sorted[j].key, sorted[i].key) == 0)
             ++j;
         Group g;
         g.level = level;

@@ -1,4 +1,5 @@
 #include "WidgetTest.h"
+#include "TestCluster.h"
 
 #include "session/DataModuleLibrary.h"
 #include "session/GridLocalizer.h"
@@ -6,6 +7,7 @@
 #include "widgets/GridModel.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QLabel>
 #include <QTableView>
@@ -110,6 +112,28 @@ TEST_F(GridGroupingTest, GroupRowsNestExpandAndStandForTheirFirstRecord)
         shown << (g.grid.isGroupRow(r) ? "G" : g.grid.displayText(r, g.descricao));
     EXPECT_EQ(shown, (QStringList{"G", "G", "PICANHA", "ALCATRA", "LOMBO", "G", "G", "LINGUICA", "SALAME"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// Groups of a text column come in the locale's order of texts, records without a
+// value first, records with the same text in one group.
+TEST_F(GridGroupingTest, TextGroupsComeInTheLocalesOrder)
+{
+    TestCluster::superuserExec(dbName, "update public.w_produto set processo = (array['embutido', 'Zebu', null,"
+                                       " 'açougue', 'Zebu'])[id]");
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    g.grid.groupBy({"processo"});
+    QStringList texts = {"embutido", "Zebu", "açougue"};
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
+    QStringList expected{"Processo : "};
+    for (const QString& t : texts)
+        expected << "Processo : " + t;
+    QStringList shown;
+    for (int row = 0; row < g.grid.rowCount(); ++row)
+        shown << g.grid.gridModel()->groupText(row);
+    EXPECT_EQ(shown, expected);
+    g.grid.expandAll();
+    EXPECT_EQ(g.grid.rowCount(), 4 + 5);
 }
 
 TEST_F(GridGroupingTest, FooterAndGroupFootersSummariseTheRecords)
