@@ -161,7 +161,9 @@ double figure(const char* name, const std::function<void()>& before, const std::
               const std::function<Statements()>& statements)
 {
     const Raw ways[] = {Raw::Prepared, Raw::Unprepared, Raw::Generic, Raw::Custom};
-    std::vector<double> module, painted, byWay[4];
+    // Per way: the raw run's times, and the screen's of the same rounds, so each
+    // ratio compares bests of as many runs.
+    std::vector<double> rawByWay[4], moduleByWay[4], painted;
     for (int i = 0; i < repeats * 4; ++i) {
         before();
         QApplication::processEvents();
@@ -169,19 +171,22 @@ double figure(const char* name, const std::function<void()>& before, const std::
         QElapsedTimer t;
         t.start();
         action();
-        module.push_back(t.nsecsElapsed() / 1e6);
+        moduleByWay[i % 4].push_back(t.nsecsElapsed() / 1e6);
         QApplication::processEvents();
-        painted.push_back(t.nsecsElapsed() / 1e6);
-        byWay[i % 4].push_back(rawMs(raw, statements(), ways[i % 4]));
+        if (i % 4 == 0)
+            painted.push_back(t.nsecsElapsed() / 1e6);
+        rawByWay[i % 4].push_back(rawMs(raw, statements(), ways[i % 4]));
     }
-    const std::vector<double>&prepared = byWay[0], &direct = byWay[1], &generic = byWay[2], &custom = byWay[3];
+    const std::vector<double>&prepared = rawByWay[0], &direct = rawByWay[1], &generic = rawByWay[2], &custom = rawByWay[3];
+    const std::vector<double>& module = moduleByWay[0];
     const auto best = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     const double m = best(module), p = best(painted), r = best(direct), pr = best(prepared);
+    const double mr = best(moduleByWay[1]);
     std::printf("figure %s module_ms=%.2f raw_ms=%.2f prepared_ms=%.2f painted_ms=%.2f"
                 " (medians %.2f %.2f %.2f %.2f)\n",
                 name, m, r, pr, p, median(module), median(direct), median(prepared), median(painted));
     std::printf("plans %s generic_ms=%.2f custom_ms=%.2f\n", name, best(generic), best(custom));
-    std::printf("ratio %s_vs_raw %.3f\n", name, r > 0 ? m / r : 0);
+    std::printf("ratio %s_vs_raw %.3f\n", name, r > 0 ? mr / r : 0);
     std::printf("ratio %s_vs_prepared %.3f\n", name, pr > 0 ? m / pr : 0);
     std::printf("ratio %s_painted %.3f\n", name, pr > 0 ? p / pr : 0);
     std::fflush(stdout);
