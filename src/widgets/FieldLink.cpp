@@ -19,8 +19,8 @@ void FieldLink::bind(db::DataSet* ds, const QString& fieldName)
     fieldName_ = fieldName;
     if (ds) {
         connections_ << connect(ds, &db::DataSet::reset, this, &FieldLink::refresh)
-                     << connect(ds, &db::DataSet::currentChanged, this, &FieldLink::refresh)
-                     << connect(ds, &db::DataSet::stateChanged, this, &FieldLink::refresh)
+                     << connect(ds, &db::DataSet::currentChanged, this, &FieldLink::refreshWhenMoved)
+                     << connect(ds, &db::DataSet::stateChanged, this, &FieldLink::refreshWhenMoved)
                      << connect(ds, &db::DataSet::rowChanged, this, [this](int row) {
                             if (ds_ && row == ds_->recNo())
                                 refresh();
@@ -32,8 +32,18 @@ void FieldLink::bind(db::DataSet* ds, const QString& fieldName)
 
 void FieldLink::refresh()
 {
+    shownRow_ = ds_ ? ds_->bookmark() : 0;
+    shownState_ = ds_ ? ds_->state() : db::DataSet::State::Inactive;
     if (onDataChange_)
         onDataChange_();
+}
+
+// A reopen tells of the new rows, the current one and the state together: the
+// control shows the field again once, not for each.
+void FieldLink::refreshWhenMoved()
+{
+    if (!ds_ || ds_->bookmark() != shownRow_ || ds_->state() != shownState_)
+        refresh();
 }
 
 const db::Field* FieldLink::field() const

@@ -53,6 +53,8 @@ public:
 
 private:
     void refresh();
+    void refreshWhenMoved(); // the current row or the state is not the one shown
+
 
     QPointer<db::DataSet> ds_;
     QString fieldName_;
@@ -60,6 +62,8 @@ private:
     bool startingEdit_ = false;
     bool typing_ = false;
     qint64 typedRow_ = 0;
+    qint64 shownRow_ = 0; // the row and state the control last showed the field for
+    db::DataSet::State shownState_ = db::DataSet::State::Inactive;
     QList<QMetaObject::Connection> connections_;
 };
 

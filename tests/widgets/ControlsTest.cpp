@@ -146,6 +146,34 @@ TEST_F(ControlsTest, ADateEditShowsItsValueAgainOverOtherText)
     EXPECT_EQ(edit.text(), "15/12/2026 07:30");
 }
 
+// The row under the cursor may change while its position stays: a deleted row
+// gives way to the next, a cancelled new row to the one it was put before.
+TEST_F(ControlsTest, ControlsFollowTheRowThatTakesTheCurrentPlace)
+{
+    auto products = openProducts();
+    auto families = openFamilies();
+    products->cachedUpdates = true;
+    Panel panel(products.get(), families.get());
+    products->moveTo(1);
+    EXPECT_EQ(panel.descricao->text(), "ALCATRA");
+    products->remove();
+    EXPECT_EQ(panel.descricao->text(), "LOMBO");
+    products->insert();
+    EXPECT_EQ(panel.descricao->text(), "");
+    EXPECT_TRUE(panel.validade->isNull());
+    products->cancel();
+    EXPECT_EQ(panel.descricao->text(), "LOMBO");
+    EXPECT_EQ(panel.validade->text(), "31/01/2027");
+    {
+        const db::ControlsDisabled quiet(*products);
+        products->close();
+        products->open();
+        products->moveTo(3);
+    }
+    EXPECT_EQ(panel.descricao->text(), "LINGUICA");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(ControlsTest, TypingInAnEditWritesTheFieldWhenFocusLeavesAndPostReachesTheTable)
 {
     auto products = openProducts();
