@@ -46,7 +46,8 @@ int GridHeader::bandHeight() const { return banded() ? captionsSize().height() :
 QSize GridHeader::sizeHint() const
 {
     QSize s = captionsSize();
-    s.setHeight(s.height() + bandHeight());
+    if (banded())
+        s.setHeight(2 * s.height());
     return s;
 }
 
