@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -187,13 +188,26 @@ private:
 // happened inside it (a listing closed and read anew, a loop over its rows).
 class ControlsDisabled {
 public:
-    explicit ControlsDisabled(DataSet& ds) : ds_(ds) { ds_.disableControls(); }
-    ~ControlsDisabled() { ds_.enableControls(); }
+    explicit ControlsDisabled(DataSet& ds) : ds_(ds), failures_(std::uncaught_exceptions()) { ds_.disableControls(); }
+    // A view that fails on being told reaches the caller, unless the scope is left
+    // for another failure: that one is what the caller must see.
+    ~ControlsDisabled() noexcept(false)
+    {
+        if (std::uncaught_exceptions() == failures_) {
+            ds_.enableControls();
+            return;
+        }
+        try {
+            ds_.enableControls();
+        } catch (...) {
+        }
+    }
     ControlsDisabled(const ControlsDisabled&) = delete;
     ControlsDisabled& operator=(const ControlsDisabled&) = delete;
 
 private:
     DataSet& ds_;
+    int failures_;
 };
 
 } // namespace db

@@ -4,6 +4,8 @@
 #include "db/Database.h"
 #include "db/DbError.h"
 
+#include <stdexcept>
+
 using db::DataSet;
 
 class DataSetTest : public DbTest {
@@ -273,6 +275,26 @@ TEST_F(DataSetTest, DisabledControlsAreToldOnceWhenTheScopeEnds)
         ds.next();
     }
     EXPECT_EQ(states, 2) << "no change of state, nothing to tell";
+}
+
+TEST_F(DataSetTest, AViewFailingWhenToldReachesTheCallerUnlessAnotherFailureLeavesTheScope)
+{
+    ds.open();
+    QObject::connect(&ds, &DataSet::reset, [] { throw std::runtime_error("view"); });
+    EXPECT_THROW(
+        {
+            const db::ControlsDisabled quiet(ds);
+            ds.next();
+        },
+        std::runtime_error);
+    EXPECT_FALSE(ds.controlsDisabled());
+    EXPECT_THROW(
+        {
+            const db::ControlsDisabled quiet(ds);
+            throw std::logic_error("operation");
+        },
+        std::logic_error);
+    EXPECT_FALSE(ds.controlsDisabled());
 }
 
 TEST_F(DataSetTest, ParametersPersistAcrossReopenAndSqlLinesCanBeRewritten)
