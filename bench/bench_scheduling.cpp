@@ -29,6 +29,9 @@ namespace {
 
 int repeats = 5;
 FILE* explainOut = nullptr;
+const char* onlyFigure = nullptr; // --only NAME: time that figure alone (for a profiler)
+
+bool wanted(const char* name) { return !onlyFigure || std::strcmp(onlyFigure, name) == 0; }
 
 // A statement as a data set ran it: its text and parameter values.
 struct Statement {
@@ -160,6 +163,8 @@ void explain(PGconn* conn, const char* name, const db::DataSet& listing)
 double figure(const char* name, const std::function<void()>& before, const std::function<void()>& action, PGconn* raw,
               const std::function<Statements()>& statements)
 {
+    if (!wanted(name))
+        return 0;
     const Raw ways[] = {Raw::Prepared, Raw::Unprepared, Raw::Generic, Raw::Custom};
     // Per way: the raw run's times, and the screen's of the same rounds, so each
     // ratio compares bests of as many runs.
@@ -319,11 +324,13 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--explain") == 0 && i + 1 < argc)
             explainOut = std::fopen(argv[++i], "w");
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            onlyFigure = argv[++i];
         else
             args.push_back(argv[i]);
     }
     if (args.empty()) {
-        std::fprintf(stderr, "uso: bench_scheduling [--explain ARQUIVO] CONNINFO [REPETICOES]\n");
+        std::fprintf(stderr, "uso: bench_scheduling [--explain ARQUIVO] [--only FIGURA] CONNINFO [REPETICOES]\n");
         return 2;
     }
     repeats = args.size() > 1 ? std::max(1, atoi(args[1])) : 5;
@@ -425,7 +432,7 @@ int main(int argc, char** argv)
     // Opening a line on the Genéricas tab, the view a planner sees first where
     // generic orders are used: the line's active programmings without a date.
     const int genericTab = screen->PageControl1->indexOf(screen->TabGenerica);
-    if (screen->PageControl1->isTabVisible(genericTab)) {
+    if (screen->PageControl1->isTabVisible(genericTab) && wanted("open_generica")) {
         const qlonglong generic = busiestGenericLine(d);
         const qlonglong other = generic == deboning ? offal : deboning;
         screen->selecionaLinha(generic);
@@ -455,7 +462,7 @@ int main(int argc, char** argv)
 
     // Ending 100 ticked programmings, one transaction each, beside the same
     // statements run by libpq alone. Between runs the programmings are active again.
-    {
+    if (wanted("end_100")) {
         // The benchmark's user may end programmings.
         d.exec("update vardo_rh.funcionario set encerrar_ordem_producao = 1 where username = vardo.usuario()");
         d.exec("insert into vardo_rh.funcionario (id_funcionario, nome, username, codigo_empresa, ativo, encerrar_ordem_producao)"
@@ -503,7 +510,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
 
-    benchClose100(screen, d, raw, args[0], industrialised, std::max(3, repeats / 5));
+    if (wanted("close_100"))
+        benchClose100(screen, d, raw, args[0], industrialised, std::max(3, repeats / 5));
 
     delete screen;
     Library::exit();

@@ -40,6 +40,15 @@ void DataSet::requireActive() const
 
 void DataSet::buildFields()
 {
+    // A reopen of the same statement gives the same columns: the fields, their
+    // settings and the calculated ones stay as they are.
+    if (storedCount_ == result_.columnCount()) {
+        bool same = true;
+        for (int c = 0; same && c < storedCount_; ++c)
+            same = fields_[c].type == metaTypeForOid(result_.columnOid(c)) && result_.columnNamed(c, fields_[c].name);
+        if (same)
+            return;
+    }
     QVector<Field> previous = fields_;
     auto settingsFrom = [&previous](Field& f) {
         const auto take = [&f](const Field& p) {

@@ -13,6 +13,10 @@ Result::Result(PGresult* res)
 int Result::rowCount() const { return res_ ? PQntuples(res_.get()) : 0; }
 int Result::columnCount() const { return res_ ? PQnfields(res_.get()) : 0; }
 QString Result::columnName(int column) const { return QString::fromUtf8(PQfname(res_.get(), column)); }
+bool Result::columnNamed(int column, const QString& name) const
+{
+    return QAnyStringView::equal(QUtf8StringView(PQfname(res_.get(), column)), name);
+}
 Oid Result::columnOid(int column) const { return PQftype(res_.get(), column); }
 
 int Result::columnIndex(const QString& name) const

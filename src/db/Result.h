@@ -20,6 +20,7 @@ public:
     int rowCount() const;
     int columnCount() const;
     QString columnName(int column) const;
+    bool columnNamed(int column, const QString& name) const; // exactly that name, as columnName gives it
     int columnIndex(const QString& name) const; // case-insensitive, -1 when absent
     Oid columnOid(int column) const;
     bool isNullAt(int row, int column) const;

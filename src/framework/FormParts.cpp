@@ -4,6 +4,7 @@
 #include "session/DataModuleLibrary.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 
 db::DataSet* sessionQuery(QObject* owner, const char* name, const QStringList& sql)
 {
@@ -20,4 +21,11 @@ QPushButton* searchButton(QWidget* parent, const char* name)
     b->setFixedWidth(28);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
+}
+
+void showTab(QTabWidget* tabs, QWidget* page, bool shown)
+{
+    const int index = tabs->indexOf(page);
+    if (index >= 0 && tabs->isTabVisible(index) != shown)
+        tabs->setTabVisible(index, shown);
 }

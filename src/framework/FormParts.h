@@ -3,6 +3,7 @@
 
 class QObject;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 namespace db { class DataSet; }
 
@@ -15,3 +16,7 @@ db::DataSet* sessionQuery(QObject* owner, const char* name, const QStringList& s
 // The "..." button beside an edit that opens its search; it never takes the focus
 // from the edit.
 QPushButton* searchButton(QWidget* parent, const char* name);
+
+// Shows or hides a page's tab. Qt lays the whole tab widget out again on every
+// call, changed or not, and screens set their tabs on every refresh.
+void showTab(QTabWidget* tabs, QWidget* page, bool shown);

@@ -314,24 +314,24 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     const bool generica = PageControl1->currentWidget() == TabGenerica && PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica));
     abreListagem(generica);
     ReposicionarCalendario();
-    setarCaptionBotaoFechar(b_fechar);
-    PageControl1->setTabVisible(PageControl1->indexOf(TabProducaoEncomenda),
-                                Q_Empresa->active() && !Q_Empresa->isEmpty()
-                                    && Q_Empresa->value(QStringLiteral("utiliza_producao_encomenda")).toInt() == 1);
+    b_fechar->setText(captionFechar(true));
+    showTab(PageControl1, TabProducaoEncomenda,
+            Q_Empresa->active() && !Q_Empresa->isEmpty()
+                && Q_Empresa->value(QStringLiteral("utiliza_producao_encomenda")).toInt() == 1);
     if (!industrializado()) {
-        PageControl1->setTabVisible(PageControl1->indexOf(TabProgramada), true);
+        showTab(PageControl1, TabProgramada, true);
         if (!generica)
             PageControl1->setCurrentWidget(TabProgramada);
-        PageControl1->setTabVisible(PageControl1->indexOf(TabIndustrializados), false);
+        showTab(PageControl1, TabIndustrializados, false);
         B_Encerrar->hide();
         B_Insumos->hide();
         b_fechar->hide();
         DBPlanner2->setActive(true);
     } else {
-        PageControl1->setTabVisible(PageControl1->indexOf(TabIndustrializados), true);
+        showTab(PageControl1, TabIndustrializados, true);
         if (!generica)
             PageControl1->setCurrentWidget(TabIndustrializados);
-        PageControl1->setTabVisible(PageControl1->indexOf(TabProgramada), false);
+        showTab(PageControl1, TabProgramada, false);
         B_Encerrar->show();
         B_Insumos->show();
         b_fechar->show();
@@ -582,8 +582,11 @@ void TF_ProgramacaoOrdemProducao::DBWeekSource1FieldsToItem(int record, widgets:
         style.bold = true;
         return;
     }
-    if (v(QStringLiteral("liberado")).toString() != QLatin1String("0")) {
-        const bool processado = v(QStringLiteral("processado")).toString() == QLatin1String("1");
+    // Both are integers: compared as numbers, as their texts "0" and "1" would be.
+    const QVariant liberado = v(QStringLiteral("liberado"));
+    if (liberado.isNull() || liberado.toLongLong() != 0) {
+        const QVariant valorProcessado = v(QStringLiteral("processado"));
+        const bool processado = !valorProcessado.isNull() && valorProcessado.toLongLong() == 1;
         style.color = processado ? bgr(0xC8FBCF) : bgr(0x80FFFF);
         style.bold = !processado;
         const QString situacao = v(QStringLiteral("situacao")).toString();

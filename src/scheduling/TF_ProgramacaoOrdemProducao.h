@@ -212,6 +212,7 @@ private:
     void expandeIndustrializados();
     void reabreMainTable();
     void abreListagem(bool generica); // the listing read anew for the screen's filters
+    QString captionFechar(bool listagemRecemLida);
 
     // Planner.
     void DBWeekSource1FieldsToItem(int record, widgets::PlannerItemStyle& style);

@@ -35,7 +35,12 @@ bool TF_ProgramacaoOrdemProducao::fechaEmElaboracao() const
            && Q_Empresa->value(QStringLiteral("permite_fechar_op_elaboracao")).toInt() == 1;
 }
 
-void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
+void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar) { pFechar->setText(captionFechar(false)); }
+
+// The closing button's caption for the current row. A listing read a moment ago
+// (listagemRecemLida) already holds the row's stored closing date: asking the
+// server again would read the same.
+QString TF_ProgramacaoOrdemProducao::captionFechar(bool listagemRecemLida)
 {
     QString caption = tr("&Fechar");
     if (MainTable->active() && !MainTable->isEmpty() && !linhaMae()) {
@@ -53,6 +58,9 @@ void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
                 caption = tr("&Reabrir Parcial");
             else if (tipo != QLatin1String("F") || fechado)
                 caption = tr("&Reabrir");
+        } else if (listagemRecemLida) {
+            if (!MainTable->value(QStringLiteral("data_fechamento")).isNull())
+                caption = tr("&Reabrir");
         } else {
             const db::Result r = Data_Base().execPrepared(
                 QStringList{QStringLiteral(" select data_fechamento        "), QStringLiteral("   from vardo_pcp.tabela_pcp t "),
@@ -62,7 +70,7 @@ void TF_ProgramacaoOrdemProducao::setarCaptionBotaoFechar(TSpeedButton* pFechar)
                 caption = tr("&Reabrir");
         }
     }
-    pFechar->setText(caption);
+    return caption;
 }
 
 void TF_ProgramacaoOrdemProducao::b_fecharClick()

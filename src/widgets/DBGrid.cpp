@@ -450,7 +450,7 @@ int DBGrid::addBand(const QString& caption)
 
 void DBGrid::setBandVisible(int index, bool visible)
 {
-    if (index < 0 || index >= bandCount())
+    if (index < 0 || index >= bandCount() || bands_[index].visible == visible)
         return;
     bands_[index].visible = visible;
     applyColumns();

@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace widgets {
 
@@ -135,16 +136,22 @@ void GridModel::rebuild()
     rows_.clear();
     recordGroupKey_.clear();
     const int count = ds_ && ds_->active() ? ds_->recordCount() : 0;
+    if (grouped()) {
+        std::vector<int> all(count);
+        for (int r = 0; r < count; ++r)
+            all[r] = r;
+        buildGroups(all, 0, -1, QString());
+    }
+    if (allExpandedOnReset_) {
+        expandAllGroups(*allExpandedOnReset_);
+        allExpandedOnReset_.reset();
+    }
     if (!grouped()) {
         rows_.resize(count);
         for (int r = 0; r < count; ++r)
             rows_[r] = Row{DataRow, r, -1};
         return;
     }
-    std::vector<int> all(count);
-    for (int r = 0; r < count; ++r)
-        all[r] = r;
-    buildGroups(all, 0, -1, QString());
     for (int g : topGroups_)
         flatten(g);
 }
@@ -153,29 +160,31 @@ void GridModel::buildGroups(const std::vector<int>& records, int level, int pare
 {
     const GridColumn& col = *columns_[groupColumns_[level]];
     const int field = fieldIndexOf(col.fieldName);
-    // Each record's key read once, not once per comparison.
-    struct Keyed {
-        OrderKey key;
-        int record;
-    };
-    std::vector<Keyed> sorted;
-    sorted.reserve(records.size());
+    // Each record's key read once, not once per comparison; the positions are
+    // sorted, not the keys, and a listing already in the group's order is left as it is.
+    std::vector<OrderKey> keys;
+    keys.reserve(records.size());
     for (int r : records)
-        sorted.push_back({OrderKey(field >= 0 ? ds_->valueAt(r, field) : QVariant()), r});
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Keyed& a, const Keyed& b) { return compare(a.key, b.key) < 0; });
+        keys.emplace_back(field >= 0 ? ds_->valueAt(r, field) : QVariant());
+    std::vector<int> sorted(records.size());
+    std::iota(sorted.begin(), sorted.end(), 0);
+    const auto before = [&keys](int a, int b) { return compare(keys[a], keys[b]) < 0; };
+    if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+        std::stable_sort(sorted.begin(), sorted.end(), before);
     const QString caption = headerData(groupColumns_[level], Qt::Horizontal).toString();
     for (size_t i = 0; i < sorted.size();) {
-        const QVariant& key = sorted[i].key.value();
+        const OrderKey& first = keys[sorted[i]];
         size_t j = i;
-        while (j < sorted.size() && compare(sorted[j].key, sorted[i].key) == 0)
+        while (j < sorted.size() && compare(keys[sorted[j]], first) == 0)
             ++j;
+        const QVariant& key = first.value();
         Group g;
         g.level = level;
         g.path = parentPath + QChar(0x1f) + (key.isNull() ? QStringLiteral("\x01null") : editText(key));
-        g.text = caption + QStringLiteral(" : ") + cellText(sorted[i].record, col);
+        g.text = caption + QStringLiteral(" : ") + cellText(records[sorted[i]], col);
         g.records.reserve(j - i);
         for (size_t k = i; k < j; ++k)
-            g.records.push_back(sorted[k].record);
+            g.records.push_back(records[sorted[k]]);
         const int index = static_cast<int>(groups_.size());
         groups_.push_back(g);
         if (parent < 0)
@@ -277,11 +286,28 @@ void GridModel::setGroupFooters(GroupFooters shown)
 
 void GridModel::setAllExpanded(bool expanded)
 {
+    // While the data set holds its views back, the groups here are those of the
+    // rows being replaced: the reset that follows applies the choice to the new ones.
+    if (ds_ && ds_->controlsDisabled()) {
+        allExpandedOnReset_ = expanded;
+        return;
+    }
+    const bool already = expanded ? expanded_.size() == qsizetype(groups_.size())
+                                        && std::all_of(groups_.cbegin(), groups_.cend(),
+                                                       [this](const Group& g) { return expanded_.contains(g.path); })
+                                  : expanded_.isEmpty();
+    if (already)
+        return; // screens expand again after every refresh: nothing to show anew
+    expandAllGroups(expanded);
+    columnsChanged();
+}
+
+void GridModel::expandAllGroups(bool expanded)
+{
     expanded_.clear();
     if (expanded)
         for (const Group& g : groups_)
             expanded_.insert(g.path);
-    columnsChanged();
 }
 
 void GridModel::setExpanded(int row, bool expanded)

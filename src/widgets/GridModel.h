@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QSet>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace db { class DataSetModel; }
@@ -71,6 +72,7 @@ public:
     std::function<void(int column, int record)> valueEdited; // after an edit made in a cell was written
 
 private:
+    void expandAllGroups(bool expanded); // every group of the rows built, or none
     struct Group {
         int level = 0;
         QString path;
@@ -104,6 +106,7 @@ private:
     std::vector<Row> rows_;
     QHash<int, QString> recordGroupKey_; // record -> path of its innermost group
     QSet<QString> expanded_;
+    std::optional<bool> allExpandedOnReset_; // asked while the data set held its views back
 };
 
 } // namespace widgets

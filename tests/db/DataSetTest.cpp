@@ -246,6 +246,19 @@ TEST_F(DataSetTest, FieldsAreFoundWhereTheyAreAfterAReopenWithOtherColumns)
     ds.open();
     EXPECT_EQ(ds.fieldIndex("nome"), 1);
     EXPECT_EQ(ds.fieldIndex("QTD"), 2);
+    // The same columns again keep their settings; a column of another type under
+    // the same name takes the new type.
+    ds.setDisplayFormat("qtd", ",0.000");
+    ds.close();
+    ds.open();
+    EXPECT_EQ(ds.field("qtd").displayFormat, ",0.000");
+    EXPECT_EQ(ds.field("qtd").type, QMetaType::Double);
+    ds.close();
+    ds.setSql("select id, nome, qtd::text as qtd, data from public.prod order by id");
+    ds.open();
+    EXPECT_EQ(ds.field("qtd").type, QMetaType::QString);
+    EXPECT_EQ(ds.field("qtd").displayFormat, ",0.000");
+    EXPECT_EQ(ds.value("rotulo").toString(), "#1");
 }
 
 // A listing closed and read again inside a ControlsDisabled scope tells its views

@@ -147,6 +147,23 @@ TEST_F(FechamentoTest, ClosingAndReopeningPostTheOrderAndWriteTheAuditRows)
     EXPECT_TRUE(errorsShown.isEmpty()) << ultimoErro().toStdString();
 }
 
+// A refresh captions the closing button from the row it has just read: what
+// another planner stored a moment before shows at once.
+TEST_F(FechamentoTest, ARefreshCaptionsTheButtonFromTheRowJustRead)
+{
+    openIndustrial(3);
+    ASSERT_FALSE(screen->linhaMae());
+    const qlonglong primeira = screen->MainTable->value("id_tabela_pcp").toLongLong();
+    for (const auto& [data, caption] : {std::pair{"localtimestamp(0)", "&Reabrir"}, std::pair{"null", "&Fechar"}}) {
+        byOtherSession(QStringLiteral("update vardo_pcp.tabela_pcp set data_fechamento = %1 where id_tabela_pcp = %2")
+                           .arg(QLatin1String(data))
+                           .arg(primeira));
+        screen->B_LocalizaClick();
+        ASSERT_EQ(screen->MainTable->value("id_tabela_pcp").toLongLong(), primeira);
+        EXPECT_EQ(screen->b_fechar->text(), caption) << data;
+    }
+}
+
 TEST_F(FechamentoTest, TickedRowsAreCheckedBeforeAnything)
 {
     openIndustrial(3);

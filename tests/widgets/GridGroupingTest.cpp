@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <QFile>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,6 +135,37 @@ TEST_F(GridGroupingTest, TextGroupsComeInTheLocalesOrder)
     EXPECT_EQ(shown, expected);
     g.grid.expandAll();
     EXPECT_EQ(g.grid.rowCount(), 4 + 5);
+}
+
+// Screens expand their groups after every reopen, in the after-open handler and
+// again once the listing shows. Groups already open are left alone; expanding
+// while the data set holds its views back opens the groups of the rows it brings.
+TEST_F(GridGroupingTest, ExpandingAllFollowsTheRowsAReopenBrings)
+{
+    auto products = openProducts();
+    BandedGrid g(products.get());
+    g.grid.groupBy({"id_familia"});
+    g.grid.expandAll();
+    QSignalSpy resets(g.grid.gridModel(), &QAbstractItemModel::modelReset);
+    g.grid.expandAll();
+    EXPECT_EQ(resets.count(), 0);
+
+    g.grid.collapseAll();
+    TestCluster::superuserExec(dbName, "update public.w_produto set id_familia = 904 where id = 5");
+    resets.clear();
+    {
+        const db::ControlsDisabled quiet(*products);
+        products->close();
+        products->open();
+        g.grid.expandAll();
+    }
+    EXPECT_EQ(resets.count(), 1);
+    QStringList shown;
+    for (int row = 0; row < g.grid.rowCount(); ++row)
+        shown << (g.grid.isGroupRow(row) ? g.grid.gridModel()->groupText(row) : g.grid.displayText(row, g.descricao));
+    EXPECT_EQ(shown, (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
+                                  "LINGUICA", "Família : 904", "SALAME"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
 TEST_F(GridGroupingTest, FooterAndGroupFootersSummariseTheRecords)
