@@ -23,6 +23,7 @@
 #include "widgets/DBMemo.h"
 #include "widgets/DBRadioGroup.h"
 #include "widgets/DBText.h"
+#include "widgets/FieldLink.h"
 #include "widgets/TeclaPesquisa.h"
 #include "widgets/ToolBarLayout.h"
 
@@ -108,6 +109,10 @@ TF_ProgramacaoOrdemProducaoDetalhe::TF_ProgramacaoOrdemProducaoDetalhe(Schedulin
     FirstTabField = DBEdit4;
     resize(1000, 681);
     retranslate();
+    // Kept hidden between uses on the screen's listing, which moves meanwhile: the
+    // controls show the current programming when the form opens, not on every move.
+    for (widgets::FieldLink* link : findChildren<widgets::FieldLink*>())
+        link->holdWhileWindowHidden();
 }
 
 TF_ProgramacaoOrdemProducaoDetalhe::~TF_ProgramacaoOrdemProducaoDetalhe() = default;

@@ -3,6 +3,8 @@
 #include "db/DataSet.h"
 #include "core/ExceptionHandler.h"
 
+#include <QEvent>
+
 namespace widgets {
 
 FieldLink::FieldLink(QObject* parent, std::function<void()> onDataChange)
@@ -30,8 +32,34 @@ void FieldLink::bind(db::DataSet* ds, const QString& fieldName)
     refresh();
 }
 
+void FieldLink::holdWhileWindowHidden() { holds_ = qobject_cast<QWidget*>(parent()) != nullptr; }
+
+// The window's show event comes after its children's and before its own handling.
+bool FieldLink::eventFilter(QObject* watched, QEvent* event)
+{
+    if (held_ && event->type() == QEvent::Show && watched == heldWindow_)
+        refresh();
+    return false;
+}
+
 void FieldLink::refresh()
 {
+    if (holds_) {
+        // The window is the one the control is in now: a form may become a window of
+        // its own after it was built.
+        QWidget* window = static_cast<QWidget*>(parent())->window();
+        if (!window->isVisible()) {
+            if (heldWindow_ != window) {
+                if (heldWindow_)
+                    heldWindow_->removeEventFilter(this);
+                heldWindow_ = window;
+                window->installEventFilter(this);
+            }
+            held_ = true;
+            return;
+        }
+    }
+    held_ = false;
     shownRow_ = ds_ ? ds_->bookmark() : 0;
     shownState_ = ds_ ? ds_->state() : db::DataSet::State::Inactive;
     if (onDataChange_)

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QWidget>
 #include <functional>
 
 #include "db/DataSet.h"
@@ -51,10 +52,18 @@ public:
     void writeTyping(const QVariant& value);
     void endTyping() { typing_ = false; }
 
+    // For forms kept hidden between uses on a data set that keeps moving (a record
+    // form on a screen's listing): while the control's window is hidden the control
+    // is not filled, and it shows its field again when the window is shown, before
+    // the window's own show handling. Called once the form is built.
+    void holdWhileWindowHidden();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refresh();
     void refreshWhenMoved(); // the current row or the state is not the one shown
-
 
     QPointer<db::DataSet> ds_;
     QString fieldName_;
@@ -64,6 +73,9 @@ private:
     qint64 typedRow_ = 0;
     qint64 shownRow_ = 0; // the row and state the control last showed the field for
     db::DataSet::State shownState_ = db::DataSet::State::Inactive;
+    bool holds_ = false;           // holdWhileWindowHidden
+    bool held_ = false;            // a change came while the window was hidden
+    QPointer<QWidget> heldWindow_; // the hidden window whose show is awaited
     QList<QMetaObject::Connection> connections_;
 };
 

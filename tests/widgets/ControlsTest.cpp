@@ -10,6 +10,7 @@
 #include "widgets/DBRadioGroup.h"
 #include "widgets/DBSpinEdit.h"
 #include "widgets/DBText.h"
+#include "widgets/FieldLink.h"
 #include "widgets/HabilitaControles.h"
 #include "widgets/TeclaPesquisa.h"
 #include "widgets/ToolBarLayout.h"
@@ -171,6 +172,42 @@ TEST_F(ControlsTest, ControlsFollowTheRowThatTakesTheCurrentPlace)
         products->moveTo(3);
     }
     EXPECT_EQ(panel.descricao->text(), "LINGUICA");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// A form kept hidden between uses on a data set that keeps moving fills its held
+// controls when it is shown, before its own show handling reads them; while it
+// shows, they follow at once.
+TEST_F(ControlsTest, HeldControlsOfAHiddenWindowCatchUpWhenItShows)
+{
+    auto products = openProducts();
+    struct Window : QWidget {
+        DBEdit* descricao = new DBEdit(this);
+        QString seenOnShow;
+        void showEvent(QShowEvent* e) override
+        {
+            seenOnShow = descricao->text();
+            QWidget::showEvent(e);
+        }
+    } window;
+    window.descricao->bind(products.get(), "descricao");
+    window.descricao->findChild<FieldLink*>()->holdWhileWindowHidden();
+    EXPECT_EQ(window.descricao->text(), "PICANHA");
+
+    products->moveTo(2);
+    EXPECT_EQ(window.descricao->text(), "PICANHA");
+    window.show();
+    EXPECT_EQ(window.seenOnShow, "LOMBO");
+    products->moveTo(3);
+    EXPECT_EQ(window.descricao->text(), "LINGUICA");
+
+    window.hide();
+    products->edit();
+    products->setValue("descricao", "COPA");
+    window.show();
+    EXPECT_EQ(window.seenOnShow, "COPA");
+    products->cancel();
+    EXPECT_EQ(window.descricao->text(), "LINGUICA");
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
