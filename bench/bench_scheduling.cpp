@@ -198,14 +198,16 @@ double figure(const char* name, const std::function<void()>& before, const std::
     return m;
 }
 
-qlonglong busiestLine(db::Database& d, const QString& processType)
+// The active line of the type with the most programmings around today; with
+// `rank` 1, the next one.
+qlonglong busiestLine(db::Database& d, const QString& processType, int rank = 0)
 {
     return d.exec("select l.id_linha_producao from vardo_pcp.linha_producao l"
                   " where l.ativa = 1 and l.tipo_processo = :tipo order by (select count(*) from vardo_pcp.tabela_pcp t"
                   "  where t.id_linha_producao = l.id_linha_producao and t.data_programacao between"
                   "  localtimestamp - interval '30 days' and localtimestamp + interval '30 days') desc,"
-                  " l.id_linha_producao limit 1",
-                  {{"tipo", processType}})
+                  " l.id_linha_producao offset :rank limit 1",
+                  {{"tipo", processType}, {"rank", rank}})
         .value(0, 0)
         .toLongLong();
 }
@@ -348,6 +350,7 @@ int main(int argc, char** argv)
 
     const qlonglong deboning = busiestLine(d, "D");
     const qlonglong industrialised = busiestLine(d, "I");
+    const qlonglong otherIndustrialised = busiestLine(d, "I", 1);
     const qlonglong offal = busiestLine(d, "M");
 
     auto* screen = new TF_ProgramacaoOrdemProducao;
@@ -357,7 +360,8 @@ int main(int argc, char** argv)
     auto listingStatement = [&] { return statementsOf({&listing}); };
     auto line = [&](qlonglong id) { return [screen, id] { screen->selecionaLinha(id); }; };
 
-    // Opening a line on the Programadas tab: the listing of the window around the base date.
+    // Opening a line on the Programadas tab, from a line of another type shown on
+    // the same tab: the listing of the window around the base date.
     screen->selecionaLinha(deboning);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
     QApplication::processEvents();
@@ -365,13 +369,18 @@ int main(int argc, char** argv)
     std::printf("rows_programadas %d\n", listing.recordCount());
     explain(raw, "open_programadas", listing);
 
-    // Opening a line on the Industrializados tab: the listing of the period.
+    // Opening a line on the Industrializados tab, from another industrialised line:
+    // the listing of the period.
     screen->selecionaLinha(industrialised);
     screen->PageControl1->setCurrentWidget(screen->TabIndustrializados);
     QApplication::processEvents();
-    figure("open_industrializados", line(deboning), line(industrialised), raw, listingStatement);
+    figure("open_industrializados", line(otherIndustrialised), line(industrialised), raw, listingStatement);
     std::printf("rows_industrializados %d\n", listing.recordCount());
     explain(raw, "open_industrializados", listing);
+
+    // The same line chosen after a line of another type: the screen also swaps
+    // the Programadas tab for the Industrializados tab and its buttons.
+    figure("switch_to_industrializados", line(deboning), line(industrialised), raw, listingStatement);
 
     // Changing the line while the Programadas tab shows.
     screen->selecionaLinha(offal);

@@ -68,6 +68,18 @@ QDateTime parseTimestamp(const char* t, int n)
 }
 } // namespace
 
+QDateTime localStartOfDay(const QDate& day)
+{
+    if (!day.isValid())
+        return day.startOfDay();
+    thread_local QHash<qint64, QDateTime> known;
+    if (const auto it = known.constFind(day.toJulianDay()); it != known.cend())
+        return *it;
+    if (known.size() >= 4096)
+        known.clear();
+    return *known.insert(day.toJulianDay(), day.startOfDay());
+}
+
 QMetaType::Type metaTypeForOid(Oid oid)
 {
     switch (oid) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QDateTime>
 #include <QMetaType>
 #include <QVariant>
 
@@ -31,6 +32,11 @@ PgParam toPgParam(const QVariant& value);
 
 // Text form used when a value travels as text (shortest round-trip for doubles).
 QString valueText(const QVariant& value);
+
+// QDate::startOfDay() in local time, worked out once per day and thread: screens
+// bind their day filters on every refresh, and each local conversion asks the
+// system for its time zone.
+QDateTime localStartOfDay(const QDate& day);
 
 } // namespace db
 

@@ -5,6 +5,7 @@
 #include "db/DataSet.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/PgValue.h"
 #include "db/Transaction.h"
 #include "framework/FormLayout.h"
 #include "framework/FormParts.h"
@@ -312,6 +313,9 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     } done{vAbrindoQuery};
 
     const bool generica = PageControl1->currentWidget() == TabGenerica && PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica));
+    // The planner follows the listing of the lines it shows only: set before the
+    // reopen, it is not filled with a listing it is about to let go.
+    DBPlanner2->setActive(!industrializado());
     abreListagem(generica);
     ReposicionarCalendario();
     b_fechar->setText(captionFechar(true));
@@ -326,7 +330,6 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
         B_Encerrar->hide();
         B_Insumos->hide();
         b_fechar->hide();
-        DBPlanner2->setActive(true);
     } else {
         showTab(PageControl1, TabIndustrializados, true);
         if (!generica)
@@ -336,7 +339,6 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
         B_Insumos->show();
         b_fechar->show();
         cxGrid2DBBandedTableView1->setBandVisible(bandaTurno_, Q_Empresa->value(QStringLiteral("utiliza_turno_producao")).toInt() == 1);
-        DBPlanner2->setActive(false);
         expandeIndustrializados();
         habilitaBotoesLinha();
     }
@@ -356,9 +358,9 @@ void TF_ProgramacaoOrdemProducao::abreListagem(bool generica)
     MainTable->setParam(QStringLiteral("tipo"), generica ? QStringLiteral("G") : QStringLiteral("P"));
     // Mother orders of every line type may show when all lines are listed, so
     // both the base date and the period go along.
-    MainTable->setParam(QStringLiteral("data_base"), cxDatePeriodo->date().startOfDay());
-    MainTable->setParam(QStringLiteral("data_inicio"), edtDataInicio->date().startOfDay());
-    MainTable->setParam(QStringLiteral("data_final"), edtDataFinal->date().startOfDay());
+    MainTable->setParam(QStringLiteral("data_base"), db::localStartOfDay(cxDatePeriodo->date()));
+    MainTable->setParam(QStringLiteral("data_inicio"), db::localStartOfDay(edtDataInicio->date()));
+    MainTable->setParam(QStringLiteral("data_final"), db::localStartOfDay(edtDataFinal->date()));
     MainTable->setParam(QStringLiteral("id_linha_producao"), linhaSelecionada());
     MainTable->open();
 }

@@ -338,13 +338,17 @@ void DBGrid::refreshColumns() { model_->columnsChanged(); }
 
 void DBGrid::applyColumns()
 {
-    const QList<int> grouped = model_->groupColumns();
+    // A grid on a page not shown (another tab of a showing form) sets its header
+    // when it shows: every reopen of a listing resets the header of each of its grids.
+    if (!isVisible() && window()->isVisible()) {
+        columnsPending_ = true;
+        return;
+    }
+    columnsPending_ = false;
     for (int i = 0; i < columnCount(); ++i) {
-        const GridColumn& c = *columns_[i];
-        const bool bandHidden = c.band >= 0 && c.band < bandCount() && !bands_[c.band].visible;
-        view_->setColumnHidden(i, !c.visible || bandHidden || grouped.contains(i));
+        view_->setColumnHidden(i, !columnShown(i));
         if (!fillWidth_)
-            header_->resizeSection(i, c.width);
+            header_->resizeSection(i, columns_[i]->width);
     }
     header_->setSortIndicatorShown(false);
     for (int i = 0; i < columnCount(); ++i)
@@ -367,18 +371,27 @@ void DBGrid::setColumnsFillWidth(bool fill)
     applyColumns();
 }
 
+// From the columns themselves: asking the header would lay out a view whose
+// layout Qt has put off (after a reset, say), and a waiting header is not set yet.
+bool DBGrid::columnShown(int i) const
+{
+    const GridColumn& c = *columns_[i];
+    const bool bandHidden = c.band >= 0 && c.band < bandCount() && !bands_[c.band].visible;
+    return c.visible && !bandHidden && !model_->groupColumns().contains(i);
+}
+
 void DBGrid::fitColumns()
 {
     int total = 0;
     for (int i = 0; i < columnCount(); ++i)
-        if (!view_->isColumnHidden(i))
+        if (columnShown(i))
             total += qMax(1, columns_[i]->width);
     const int available = view_->viewport()->width();
     if (total <= 0 || available <= 0)
         return;
     int used = 0, lastVisible = -1;
     for (int i = 0; i < columnCount(); ++i) {
-        if (view_->isColumnHidden(i))
+        if (!columnShown(i))
             continue;
         const int w = qMax(16, qMax(1, columns_[i]->width) * available / total);
         header_->resizeSection(i, w);
@@ -492,6 +505,19 @@ void DBGrid::updateGroupPanel()
         groupPanel_->setText(gridText(QStringLiteral("scxGridGroupByBoxCaption"), builtIn));
     } else {
         groupPanel_->setText(captions.join(QStringLiteral("  ›  ")));
+    }
+}
+
+void DBGrid::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (columnsPending_) {
+        applyColumns();
+        restoreCurrent(); // the current cell may have been in a column hidden now
+    }
+    if (scrollPending_) {
+        scrollPending_ = false;
+        view_->scrollTo(view_->currentIndex());
     }
 }
 
@@ -645,7 +671,12 @@ void DBGrid::cursorMoved(int record)
         const auto flags = multiSelect_ ? QItemSelectionModel::NoUpdate
                                         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
         view_->selectionModel()->setCurrentIndex(model_->index(row, col), flags);
-        view_->scrollTo(model_->index(row, col));
+        // A view not shown would lay out all its rows to find the cell: it
+        // scrolls to it when it shows.
+        if (isVisible())
+            view_->scrollTo(model_->index(row, col));
+        else
+            scrollPending_ = true;
     }
     syncing_ = false;
 }
@@ -659,9 +690,9 @@ void DBGrid::restoreCurrent()
     const int row = model_->rowOfRecord(ds->recNo(), false);
     if (row >= 0) {
         int col = view_->currentIndex().column();
-        if (col < 0 || view_->isColumnHidden(col)) {
+        if (col < 0 || col >= columnCount() || !columnShown(col)) {
             col = 0;
-            while (col < columnCount() - 1 && view_->isColumnHidden(col))
+            while (col < columnCount() - 1 && !columnShown(col))
                 ++col;
         }
         const auto flags = multiSelect_ ? QItemSelectionModel::NoUpdate

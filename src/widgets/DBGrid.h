@@ -9,6 +9,7 @@
 class QAction;
 class QKeyEvent;
 class QLabel;
+class QShowEvent;
 class QTableView;
 
 namespace db { class DataSet; class DataSetModel; }
@@ -139,6 +140,7 @@ signals:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     class View;
@@ -146,6 +148,7 @@ private:
 
     void ensureDefaultColumns();
     void applyColumns();
+    bool columnShown(int column) const;
     void fitColumns();
     void viewRowChanged(int row);
     void cursorMoved(int record);
@@ -163,6 +166,8 @@ private:
     GridFooter* footer_;
     QLabel* groupPanel_;
     bool syncing_ = false;
+    bool columnsPending_ = false; // the header waits for the grid to show
+    bool scrollPending_ = false;  // so does scrolling to the current cell
     bool fillWidth_ = false;
     bool multiSelect_ = false;
     int updating_ = 0;

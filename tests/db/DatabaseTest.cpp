@@ -2,6 +2,7 @@
 #include "TestCluster.h"
 #include "db/Database.h"
 #include "db/DbError.h"
+#include "db/PgValue.h"
 #include "db/Transaction.h"
 
 #include <clocale>
@@ -111,6 +112,25 @@ TEST_F(DatabaseTest, RepeatedTimestampsReadAsTheSameLocalTimes)
         EXPECT_EQ(read.time(), expected[row].time()) << row;
         EXPECT_EQ(read.timeSpec(), Qt::LocalTime) << row;
     }
+}
+
+// A day's local midnight, worked out once, is the day's start again and again,
+// and binds as the same timestamp.
+TEST_F(DatabaseTest, ALocalDayStartIsTheDaysStartEachTime)
+{
+    Database d;
+    d.adopt(conn);
+    for (const QDate& day : {QDate(2026, 12, 15), QDate(2018, 11, 4), QDate(2000, 2, 29), QDate()}) {
+        for (int again = 0; again < 2; ++again) {
+            const QDateTime start = db::localStartOfDay(day);
+            EXPECT_EQ(start, day.startOfDay()) << day.toString(Qt::ISODate).toStdString();
+            EXPECT_EQ(start.timeSpec(), Qt::LocalTime);
+        }
+    }
+    EXPECT_EQ(d.exec("select to_char(:dia::timestamp, 'DD/MM/YYYY HH24:MI')", {{"dia", db::localStartOfDay(QDate(2026, 12, 15))}})
+                  .value(0, 0)
+                  .toString(),
+              "15/12/2026 00:00");
 }
 
 TEST_F(DatabaseTest, WholeDoublesCompareAsKeys)

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -75,6 +76,36 @@ TEST_F(GridTest, ColumnsByFieldWithCaptionFormatAndVisibility)
 
 // The header keeps its measure while the listing is read again, and measures
 // again when a caption or the font changes.
+// A grid on a tab not shown, under a listing read again, has its header as set
+// (hidden columns, widths, current cell in a shown column) once its tab shows.
+TEST_F(GridTest, AGridOnATabNotShownHasItsHeaderWhenItShows)
+{
+    auto products = openProducts();
+    QTabWidget tabs;
+    auto* first = new QWidget;
+    auto* grid = new DBGrid;
+    tabs.addTab(first, "Primeira");
+    tabs.addTab(grid, "Grade");
+    grid->setDataSet(products.get());
+    GridColumn* id = grid->addColumn("id", "Código", 60);
+    grid->addColumn("descricao", "Descrição", 200);
+    grid->refreshColumns();
+    tabs.resize(640, 320);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+
+    id->visible = false;
+    products->close();
+    products->open();
+    products->moveTo(2);
+    tabs.setCurrentWidget(grid);
+    EXPECT_TRUE(grid->view()->isColumnHidden(0));
+    EXPECT_EQ(grid->view()->horizontalHeader()->sectionSize(1), 200);
+    EXPECT_EQ(grid->view()->currentIndex().row(), 2);
+    EXPECT_EQ(grid->view()->currentIndex().column(), 1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(GridTest, TheHeaderFollowsItsCaptionsAndFontAcrossRefreshes)
 {
     auto products = openProducts();
