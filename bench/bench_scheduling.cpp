@@ -202,14 +202,17 @@ double figure(const char* name, const std::function<void()>& before, const std::
 // `rank` 1, the next one.
 qlonglong busiestLine(db::Database& d, const QString& processType, int rank = 0)
 {
-    return d.exec("select l.id_linha_producao from vardo_pcp.linha_producao l"
-                  " where l.ativa = 1 and l.tipo_processo = :tipo order by (select count(*) from vardo_pcp.tabela_pcp t"
-                  "  where t.id_linha_producao = l.id_linha_producao and t.data_programacao between"
-                  "  localtimestamp - interval '30 days' and localtimestamp + interval '30 days') desc,"
-                  " l.id_linha_producao offset :rank limit 1",
-                  {{"tipo", processType}, {"rank", rank}})
-        .value(0, 0)
-        .toLongLong();
+    const db::Result r = d.exec("select l.id_linha_producao from vardo_pcp.linha_producao l"
+                                " where l.ativa = 1 and l.tipo_processo = :tipo order by (select count(*) from vardo_pcp.tabela_pcp t"
+                                "  where t.id_linha_producao = l.id_linha_producao and t.data_programacao between"
+                                "  localtimestamp - interval '30 days' and localtimestamp + interval '30 days') desc,"
+                                " l.id_linha_producao offset :rank limit 1",
+                                {{"tipo", processType}, {"rank", rank}});
+    if (r.rowCount() == 0) {
+        std::fprintf(stderr, "bench_scheduling: no active line of type %s (rank %d)\n", qPrintable(processType), rank);
+        std::exit(1);
+    }
+    return r.value(0, 0).toLongLong();
 }
 
 // Each statement's best time with a forced generic and a forced custom plan: a
@@ -412,7 +415,7 @@ int main(int argc, char** argv)
     const db::Result large = d.exec("select t.id_tabela_pcp, t.id_linha_producao from vardo_pcp.tabela_pcp t"
                                     " where t.descricao = 'PROGRAMAÇÃO BENCHMARK 200 ITENS' order by 1 limit 1");
     TF_ProgramacaoOrdemProducaoDetalhe* form = screen->F_ProgramacaoOrdemProducaoDetalhe;
-    if (large.rowCount() > 0 && form) {
+    if (large.rowCount() > 0 && form && wanted("open_detail_200_items")) {
         baseDate(today)();
         screen->selecionaLinha(large.value(0, 1).toLongLong());
         screen->PageControl1->setCurrentWidget(screen->TabProgramada);

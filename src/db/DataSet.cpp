@@ -41,9 +41,10 @@ void DataSet::requireActive() const
 void DataSet::buildFields()
 {
     // A reopen of the same statement gives the same columns: the fields, their
-    // settings and the calculated ones stay as they are.
+    // settings and the calculated ones stay as they are. Settings made for a name
+    // the statement does not return are dropped by the full rebuild.
     if (storedCount_ == result_.columnCount()) {
-        bool same = true;
+        bool same = std::all_of(fields_.cbegin() + storedCount_, fields_.cend(), [](const Field& f) { return f.calculated; });
         for (int c = 0; same && c < storedCount_; ++c)
             same = fields_[c].type == metaTypeForOid(result_.columnOid(c)) && result_.columnNamed(c, fields_[c].name);
         if (same)

@@ -38,7 +38,7 @@ spreadsheet::Sheet sheetOf(widgets::DBGrid& grid)
     db::DataSet* ds = grid.dataSet();
     QList<int> columns;
     for (int c = 0; c < grid.columnCount(); ++c) {
-        if (grid.view()->isColumnHidden(c))
+        if (!grid.columnShown(c))
             continue;
         const widgets::GridColumn* column = grid.column(c);
         const db::Field* field = ds ? ds->findField(column->fieldName) : nullptr;

@@ -313,9 +313,6 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     } done{vAbrindoQuery};
 
     const bool generica = PageControl1->currentWidget() == TabGenerica && PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica));
-    // The planner follows the listing of the lines it shows only: set before the
-    // reopen, it is not filled with a listing it is about to let go.
-    DBPlanner2->setActive(!industrializado());
     abreListagem(generica);
     ReposicionarCalendario();
     b_fechar->setText(captionFechar(true));
@@ -351,6 +348,9 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
 void TF_ProgramacaoOrdemProducao::abreListagem(bool generica)
 {
     const db::ControlsDisabled calados(*MainTable);
+    // The planner shows the listing of the line types it plans only; switched in
+    // the quiet scope, it is filled once, with the new listing.
+    DBPlanner2->setActive(!industrializado());
     MainTable->close();
     MainTable->setParam(QStringLiteral("situacao"), RadioButton2->isChecked()   ? QStringLiteral("C")
                                                     : RadioButton3->isChecked() ? QStringLiteral("P")
@@ -584,11 +584,10 @@ void TF_ProgramacaoOrdemProducao::DBWeekSource1FieldsToItem(int record, widgets:
         style.bold = true;
         return;
     }
-    // Both are integers: compared as numbers, as their texts "0" and "1" would be.
-    const QVariant liberado = v(QStringLiteral("liberado"));
-    if (liberado.isNull() || liberado.toLongLong() != 0) {
-        const QVariant valorProcessado = v(QStringLiteral("processado"));
-        const bool processado = !valorProcessado.isNull() && valorProcessado.toLongLong() == 1;
+    // Both are integers, compared as numbers as their texts "0" and "1" were; an
+    // empty value reads as 0, as its text did.
+    if (v(QStringLiteral("liberado")).toLongLong() != 0) {
+        const bool processado = v(QStringLiteral("processado")).toLongLong() == 1;
         style.color = processado ? bgr(0xC8FBCF) : bgr(0x80FFFF);
         style.bold = !processado;
         const QString situacao = v(QStringLiteral("situacao")).toString();

@@ -372,7 +372,7 @@ void DBGrid::setColumnsFillWidth(bool fill)
 }
 
 // From the columns themselves: asking the header would lay out a view whose
-// layout Qt has put off (after a reset, say), and a waiting header is not set yet.
+// layout Qt has put off (after a reset, say).
 bool DBGrid::columnShown(int i) const
 {
     const GridColumn& c = *columns_[i];

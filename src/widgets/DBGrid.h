@@ -62,6 +62,9 @@ public:
     void clearColumns();
     int columnCount() const { return static_cast<int>(columns_.size()); }
     GridColumn* column(int index) const;
+    // Whether the column shows (visible, its band shown, not grouped on), from the
+    // grid's own columns: a grid not shown sets its header when it shows.
+    bool columnShown(int index) const;
     GridColumn* columnByField(const QString& fieldName) const;
     // Retitles the column of a field, when the grid has one (call refreshColumns after).
     void setColumnCaption(const QString& fieldName, const QString& caption);
@@ -148,7 +151,6 @@ private:
 
     void ensureDefaultColumns();
     void applyColumns();
-    bool columnShown(int column) const;
     void fitColumns();
     void viewRowChanged(int row);
     void cursorMoved(int record);

@@ -249,9 +249,12 @@ TEST_F(DataSetTest, FieldsAreFoundWhereTheyAreAfterAReopenWithOtherColumns)
     // The same columns again keep their settings; a column of another type under
     // the same name takes the new type.
     ds.setDisplayFormat("qtd", ",0.000");
+    ds.setDisplayFormat("peso", ",0.0"); // a name the statement does not return
     ds.close();
     ds.open();
     EXPECT_EQ(ds.field("qtd").displayFormat, ",0.000");
+    EXPECT_EQ(ds.findField("peso"), nullptr);
+    EXPECT_EQ(ds.fields().size(), 5);
     EXPECT_EQ(ds.field("qtd").type, QMetaType::Double);
     ds.close();
     ds.setSql("select id, nome, qtd::text as qtd, data from public.prod order by id");

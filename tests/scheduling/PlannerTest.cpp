@@ -40,6 +40,8 @@ TEST_F(SchedulingTest, PlannerStartsOnTheMondayBeforeLastMonthAndShowsTheBaseDat
 TEST_F(SchedulingTest, PlannerItemsTakeTheColoursOfTheirState)
 {
     exec(QStringLiteral("update vardo_pcp.tabela_pcp set liberado = 1, situacao = 'P' where id_tabela_pcp = 105"));
+    // Without a value the programming is not released, as with 0.
+    exec(QStringLiteral("update vardo_pcp.tabela_pcp set liberado = null where id_tabela_pcp = 102"));
     openScreen();
     chooseLine(1);
     screen->PageControl1->setCurrentWidget(screen->TabProgramada);
