@@ -138,19 +138,16 @@ void GridModel::rebuild()
     const int count = ds_ && ds_->active() ? ds_->recordCount() : 0;
     if (grouped()) {
         std::vector<int> all(count);
-        for (int r = 0; r < count; ++r)
-            all[r] = r;
+        std::iota(all.begin(), all.end(), 0);
         buildGroups(all, 0, -1, QString());
+    } else {
+        rows_.resize(count);
+        for (int r = 0; r < count; ++r)
+            rows_[r] = Row{DataRow, r, -1};
     }
     if (allExpandedOnReset_) {
         expandAllGroups(*allExpandedOnReset_);
         allExpandedOnReset_.reset();
-    }
-    if (!grouped()) {
-        rows_.resize(count);
-        for (int r = 0; r < count; ++r)
-            rows_[r] = Row{DataRow, r, -1};
-        return;
     }
     for (int g : topGroups_)
         flatten(g);
