@@ -204,6 +204,8 @@ DBGrid::DBGrid(QWidget* parent) : QWidget(parent)
             OnEditValueChanged(*this, *col, record);
         footer_->update();
     };
+    // A grid on a page not shown builds its rows when it shows, or when asked for them.
+    model_->holdReopensWhile([this] { return hiddenInShownWindow(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
         restoreCurrent();
@@ -227,7 +229,19 @@ DBGrid::~DBGrid()
     delete model_;
 }
 
-QTableView* DBGrid::view() const { return view_; }
+QTableView* DBGrid::view() const
+{
+    model_->catchUp(); // whoever reaches the view may read its rows
+    return view_;
+}
+
+GridModel* DBGrid::gridModel() const
+{
+    model_->catchUp();
+    return model_;
+}
+
+bool DBGrid::hiddenInShownWindow() const { return !isVisible() && window()->isVisible(); }
 
 void DBGrid::setDataSet(db::DataSet* ds)
 {
@@ -340,7 +354,7 @@ void DBGrid::applyColumns()
 {
     // A grid on a page not shown (another tab of a showing form) sets its header
     // when it shows: every reopen of a listing resets the header of each of its grids.
-    if (!isVisible() && window()->isVisible()) {
+    if (hiddenInShownWindow()) {
         columnsPending_ = true;
         return;
     }
@@ -402,13 +416,17 @@ void DBGrid::fitColumns()
         header_->resizeSection(lastVisible, qMax(16, header_->sectionSize(lastVisible) + available - used));
 }
 
-GridColumn* DBGrid::focusedColumn() const { return column(view_->currentIndex().column()); }
+GridColumn* DBGrid::focusedColumn() const
+{
+    gridModel();
+    return column(view_->currentIndex().column());
+}
 
 void DBGrid::setFocusedColumn(GridColumn* col)
 {
     const int c = indexOf(col);
     const int row = qMax(0, view_->currentIndex().row());
-    if (c >= 0 && row < model_->rowCount())
+    if (c >= 0 && row < gridModel()->rowCount())
         view_->selectionModel()->setCurrentIndex(model_->index(row, c), QItemSelectionModel::NoUpdate);
 }
 
@@ -437,7 +455,7 @@ bool DBGrid::windowPreviewsKeys() const
 void DBGrid::selectNextColumn()
 {
     const int count = header_->count();
-    if (count == 0 || model_->rowCount() == 0)
+    if (count == 0 || gridModel()->rowCount() == 0)
         return;
     const QModelIndex current = view_->currentIndex();
     int visual = current.isValid() ? header_->visualIndex(current.column()) : -1;
@@ -511,6 +529,7 @@ void DBGrid::updateGroupPanel()
 void DBGrid::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    model_->catchUp();
     if (columnsPending_) {
         applyColumns();
         restoreCurrent(); // the current cell may have been in a column hidden now
@@ -537,13 +556,13 @@ void DBGrid::setGroupFootersVisible(bool visible, bool evenWhenCollapsed)
 void DBGrid::expandAll() { model_->setAllExpanded(true); }
 void DBGrid::collapseAll() { model_->setAllExpanded(false); }
 
-int DBGrid::rowCount() const { return model_->rowCount(); }
-bool DBGrid::isGroupRow(int row) const { return model_->rowKind(row) == GridModel::GroupRow; }
-bool DBGrid::isExpanded(int row) const { return model_->isExpanded(row); }
+int DBGrid::rowCount() const { return gridModel()->rowCount(); }
+bool DBGrid::isGroupRow(int row) const { return gridModel()->rowKind(row) == GridModel::GroupRow; }
+bool DBGrid::isExpanded(int row) const { return gridModel()->isExpanded(row); }
 
 void DBGrid::setExpanded(int row, bool expanded)
 {
-    model_->setExpanded(row, expanded);
+    gridModel()->setExpanded(row, expanded);
     // Keep the toggled group current.
     syncing_ = true;
     const int r = qMin(row, model_->rowCount() - 1);
@@ -553,17 +572,21 @@ void DBGrid::setExpanded(int row, bool expanded)
     syncing_ = false;
 }
 
-int DBGrid::recordOfRow(int row) const { return model_->recordOfRow(row); }
+int DBGrid::recordOfRow(int row) const { return gridModel()->recordOfRow(row); }
 
 QString DBGrid::displayText(int row, const GridColumn* column) const
 {
-    const int record = model_->recordOfRow(row);
+    const int record = gridModel()->recordOfRow(row);
     if (record < 0 || !column)
         return {};
     return model_->cellText(record, *column);
 }
 
-int DBGrid::currentRow() const { return view_->currentIndex().row(); }
+int DBGrid::currentRow() const
+{
+    gridModel();
+    return view_->currentIndex().row();
+}
 
 // ---- footer -------------------------------------------------------------------------------
 
@@ -585,6 +608,7 @@ void DBGrid::setMultiSelect(bool multi)
 QList<int> DBGrid::selectedRecords() const
 {
     QList<int> records;
+    gridModel();
     for (const QModelIndex& i : view_->selectionModel()->selectedRows())
         if (model_->rowKind(i.row()) == GridModel::DataRow)
             records << model_->recordOfRow(i.row());
@@ -592,11 +616,12 @@ QList<int> DBGrid::selectedRecords() const
     return records;
 }
 
-void DBGrid::selectAllRows() { view_->selectAll(); }
-void DBGrid::clearSelection() { view_->clearSelection(); }
+void DBGrid::selectAllRows() { view()->selectAll(); }
+void DBGrid::clearSelection() { view()->clearSelection(); }
 
 void DBGrid::invertSelection()
 {
+    gridModel();
     QItemSelection rows;
     for (int row = 0; row < model_->rowCount(); ++row)
         if (model_->rowKind(row) == GridModel::DataRow)
@@ -631,7 +656,7 @@ void DBGrid::endUpdate()
 void DBGrid::clickCellButton(int row, int columnIndex)
 {
     GridColumn* col = column(columnIndex);
-    const int record = model_->recordOfRow(row);
+    const int record = gridModel()->recordOfRow(row);
     if (!col || !col->OnButtonClick || record < 0 || model_->rowKind(row) != GridModel::DataRow)
         return;
     ExceptionHandler::guard(this, [&] {
@@ -664,6 +689,8 @@ void DBGrid::cursorMoved(int record)
 {
     if (syncing_)
         return;
+    if (model_->held())
+        return; // the catch-up makes the record current
     syncing_ = true;
     const int row = model_->rowOfRecord(record, true);
     if (row >= 0) {

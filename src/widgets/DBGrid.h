@@ -54,8 +54,9 @@ public:
     void setDataSet(db::DataSet* ds);
     db::DataSet* dataSet() const;
     db::DataSetModel* dataSetModel() const;
+    // The view and the rows, up to date (a grid not shown builds them when asked).
     QTableView* view() const;
-    GridModel* gridModel() const { return model_; }
+    GridModel* gridModel() const;
 
     // Columns.
     GridColumn* addColumn(const QString& fieldName, const QString& caption = {}, int width = 0);
@@ -149,6 +150,7 @@ private:
     class View;
     friend class View;
 
+    bool hiddenInShownWindow() const; // on a page not shown, say
     void ensureDefaultColumns();
     void applyColumns();
     void fitColumns();

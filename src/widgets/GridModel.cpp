@@ -97,9 +97,11 @@ void GridModel::setDataSet(db::DataSet* ds)
     if (ds) {
         source_ = new db::DataSetModel(ds, this);
         connect(source_, &QAbstractItemModel::modelReset, this, [this] {
-            beginResetModel();
-            rebuild();
-            endResetModel();
+            if (hidden_ && hidden_()) {
+                held_ = true;
+                return;
+            }
+            columnsChanged();
         });
         connect(source_, &QAbstractItemModel::rowsInserted, this,
                 [this](const QModelIndex&, int first, int last) { sourceRowsInserted(first, last); });
@@ -120,6 +122,14 @@ void GridModel::resetWith(const std::function<void()>& change)
     endResetModel();
 }
 
+void GridModel::holdReopensWhile(std::function<bool()> hidden) { hidden_ = std::move(hidden); }
+
+void GridModel::catchUp()
+{
+    if (held_)
+        columnsChanged();
+}
+
 void GridModel::columnsChanged()
 {
     beginResetModel();
@@ -131,6 +141,7 @@ void GridModel::columnsChanged()
 
 void GridModel::rebuild()
 {
+    held_ = false;
     groups_.clear();
     topGroups_.clear();
     rows_.clear();
@@ -220,6 +231,8 @@ void GridModel::flatten(int group)
 
 void GridModel::sourceRowsInserted(int first, int last)
 {
+    if (held_)
+        return; // the catch-up builds every row
     if (grouped()) {
         columnsChanged();
         return;
@@ -231,6 +244,8 @@ void GridModel::sourceRowsInserted(int first, int last)
 
 void GridModel::sourceRowsRemoved(int first, int last)
 {
+    if (held_)
+        return; // the catch-up builds every row
     if (grouped()) {
         columnsChanged();
         return;
@@ -242,7 +257,7 @@ void GridModel::sourceRowsRemoved(int first, int last)
 
 void GridModel::sourceDataChanged(int first, int last)
 {
-    if (rows_.empty() || columnCount() == 0)
+    if (held_ || rows_.empty() || columnCount() == 0)
         return;
     if (!grouped()) {
         emit dataChanged(index(first, 0), index(last, columnCount() - 1));
@@ -283,9 +298,10 @@ void GridModel::setGroupFooters(GroupFooters shown)
 
 void GridModel::setAllExpanded(bool expanded)
 {
-    // While the data set holds its views back, the groups here are those of the
-    // rows being replaced: the reset that follows applies the choice to the new ones.
-    if (ds_ && ds_->controlsDisabled()) {
+    // While the data set holds its views back, or while held here, the groups are
+    // those of the rows being replaced: the reset that follows applies the choice
+    // to the new ones.
+    if (held_ || (ds_ && ds_->controlsDisabled())) {
         allExpandedOnReset_ = expanded;
         return;
     }

@@ -40,6 +40,14 @@ public:
     // Changes the column list (or anything else the rows depend on) inside one model reset.
     void resetWith(const std::function<void()>& change);
 
+    // While `hidden` says the view is not shown, a reopen of the data set is only
+    // noted: nobody sees the rows, and building and laying them out would be for
+    // nothing. catchUp builds them, and the view must call it before showing them
+    // or reading them. Row changes while held are covered by the same catch-up.
+    void holdReopensWhile(std::function<bool()> hidden);
+    void catchUp();
+    bool held() const { return held_; }
+
     // Grouping.
     void setGroupColumns(const QList<int>& columns); // grid column indexes, outermost first
     QList<int> groupColumns() const { return groupColumns_; }
@@ -106,7 +114,9 @@ private:
     std::vector<Row> rows_;
     QHash<int, QString> recordGroupKey_; // record -> path of its innermost group
     QSet<QString> expanded_;
-    std::optional<bool> allExpandedOnReset_; // asked while the data set held its views back
+    std::optional<bool> allExpandedOnReset_; // asked while the data set held its views back, or while held
+    std::function<bool()> hidden_;
+    bool held_ = false; // the rows are those from before a reopen not yet caught up with
 };
 
 } // namespace widgets

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -165,6 +166,53 @@ TEST_F(GridGroupingTest, ExpandingAllFollowsTheRowsAReopenBrings)
         shown << (g.grid.isGroupRow(row) ? g.grid.gridModel()->groupText(row) : g.grid.displayText(row, g.descricao));
     EXPECT_EQ(shown, (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
                                   "LINGUICA", "Família : 904", "SALAME"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
+// A grid on a page not shown leaves a reopen for later: asked for its rows, or
+// shown, it has the new ones, expanded as asked meanwhile, on the current record.
+TEST_F(GridGroupingTest, AGridOnAPageNotShownCatchesUpWhenAskedOrShown)
+{
+    auto products = openProducts();
+    QTabWidget tabs;
+    tabs.addTab(new QWidget, "Primeira");
+    auto* grid = new DBGrid;
+    tabs.addTab(grid, "Grade");
+    grid->setDataSet(products.get());
+    grid->addColumn("id_familia", "Família")->visible = false;
+    GridColumn* descricao = grid->addColumn("descricao", "Descrição", 160);
+    grid->refreshColumns();
+    grid->groupBy({"id_familia"});
+    tabs.resize(400, 150); // a few rows show: the current one must be scrolled to
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    auto shown = [&] {
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            rows << (grid->isGroupRow(row) ? grid->gridModel()->groupText(row) : grid->displayText(row, descricao));
+        return rows;
+    };
+    QSignalSpy resets(grid->gridModel(), &QAbstractItemModel::modelReset);
+
+    TestCluster::superuserExec(dbName, "update public.w_produto set id_familia = 904 where id = 5");
+    products->close();
+    products->open();
+    grid->expandAll(); // as screens do after each refresh
+    EXPECT_EQ(resets.count(), 0) << "nothing built for a page nobody sees";
+    EXPECT_EQ(shown(), (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
+                                    "LINGUICA", "Família : 904", "SALAME"}));
+
+    TestCluster::superuserExec(dbName, "update public.w_produto set descricao = 'COPA' where id = 5");
+    products->close();
+    products->open();
+    products->moveTo(4);
+    EXPECT_EQ(grid->rowCount(), 9); // asked before it shows, too
+    tabs.setCurrentWidget(grid);
+    QTableView* view = grid->view();
+    const QModelIndex current = view->currentIndex();
+    EXPECT_EQ(current.row(), 8);
+    EXPECT_EQ(grid->displayText(current.row(), descricao), "COPA");
+    EXPECT_TRUE(view->viewport()->rect().contains(view->visualRect(current).center()));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
