@@ -97,14 +97,21 @@ void DataSet::buildFields()
         fieldIndexByName_.clear();
 }
 
-void DataSet::open()
+void DataSet::open(const std::function<void()>& whileRunning)
 {
-    if (active())
+    if (active()) {
+        if (whileRunning)
+            whileRunning(); // the caller's work is done all the same
         return;
+    }
     if (!db_)
         throw AppError(tr("Consulta sem banco de dados."));
     fire(BeforeOpen);
-    Result res = db_->execPrepared(sql, params, plan);
+    if (sql != sqlJoinedFrom_) {
+        sqlJoinedFrom_ = sql;
+        sqlText_ = sql.join(u'\n');
+    }
+    Result res = db_->execPrepared(sqlText_, params, plan, whileRunning);
     notifyReset(&DataSet::aboutToReset);
     result_ = res;
     buildFields();

@@ -55,7 +55,9 @@ public:
     Event BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnCalcFields;
 
     // Opening and closing.
-    void open();
+    // `whileRunning`: work that does not need the rows, run while the server runs
+    // the statement (see Database::execPrepared).
+    void open(const std::function<void()>& whileRunning = {});
     void close();
     void refresh();                 // reopen keeping the current row when it still exists
     bool active() const { return state_ != State::Inactive; }
@@ -169,6 +171,8 @@ private:
 
     Database* db_ = nullptr;
     Result result_;
+    QStringList sqlJoinedFrom_; // the statement's lines last run, and their text
+    QString sqlText_;
     QVector<Field> fields_;
     std::vector<Row> rows_;
     std::vector<Row> deleted_;

@@ -278,12 +278,54 @@ PGresult* prepare(PGconn* c, StatementCache::Entry& entry, const QByteArray& tex
 
 } // namespace
 
-PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b)
+namespace {
+
+// Runs the caller's work while the server runs the statement; its failure is kept
+// until the result has been read.
+std::exception_ptr runWhileWaiting(const std::function<void()>& whileRunning)
+{
+    if (!whileRunning)
+        return nullptr;
+    try {
+        whileRunning();
+    } catch (...) {
+        return std::current_exception();
+    }
+    return nullptr;
+}
+
+PGresult* raisedAfterReading(PGresult* result, const std::exception_ptr& failure)
+{
+    if (failure) {
+        PQclear(result);
+        std::rethrow_exception(failure);
+    }
+    return result;
+}
+
+} // namespace
+
+PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b, const WhileRunning& whileRunning)
 {
     if (PGresult* failed = prepare(c, entry, b.text, b.count(), b.types.data()))
         return failed;
     const auto ptrs = b.pointers();
-    return PQexecPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(), b.formats.data(), 0);
+    if (!whileRunning)
+        return PQexecPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(), b.formats.data(), 0);
+    if (!PQsendQueryPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(), b.formats.data(), 0))
+        return PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR); // carries the connection's message
+    const std::exception_ptr failure = runWhileWaiting(whileRunning);
+    // One statement, one result; an error, when there is one, is what the run gives.
+    PGresult* result = nullptr;
+    while (PGresult* r = PQgetResult(c)) {
+        if (!result || PQresultStatus(r) == PGRES_FATAL_ERROR) {
+            PQclear(result);
+            result = r;
+        } else {
+            PQclear(r);
+        }
+    }
+    return raisedAfterReading(result ? result : PQmakeEmptyPGresult(c, PGRES_FATAL_ERROR), failure);
 }
 
 // plan_cache_mode is a setting of the whole session: it is switched to the generic
@@ -293,10 +335,11 @@ PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const B
 // transaction, or the open transaction's rollback, puts the setting back. The two
 // switches are prepared statements of the session as well: they are run on every
 // generic run, and parsing them each time would cost as much as the bind.
-PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b, Plan plan)
+PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& b, Plan plan,
+                                const WhileRunning& whileRunning)
 {
     if (plan != Plan::Generic)
-        return runPrepared(c, entry, b);
+        return runPrepared(c, entry, b, whileRunning);
     if (PGresult* failed = prepare(c, entry, b.text, b.count(), b.types.data()))
         return failed;
     static const QByteArray toGeneric =
@@ -314,12 +357,13 @@ PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const B
     const QByteArray toGenericName = sessionStatement(toGeneric).name;
     const QByteArray backName = sessionStatement(back).name;
     if (!PQenterPipelineMode(c))
-        return runPrepared(c, entry, b);
+        return runPrepared(c, entry, b, whileRunning);
     const auto ptrs = b.pointers();
     const bool sent = PQsendQueryPrepared(c, toGenericName.constData(), 0, nullptr, nullptr, nullptr, 0)
                       && PQsendQueryPrepared(c, entry.name.constData(), b.count(), ptrs.data(), b.lengths.data(),
                                              b.formats.data(), 0)
                       && PQsendQueryPrepared(c, backName.constData(), 0, nullptr, nullptr, nullptr, 0) && PQpipelineSync(c);
+    const std::exception_ptr failure = sent ? runWhileWaiting(whileRunning) : nullptr;
     // Results of the three queries, each closed by a null, then the sync; the
     // statement's own is the second. A failure before it (the switch) is the run's.
     PGresult* result = nullptr;
@@ -343,7 +387,7 @@ PGresult* Database::runPrepared(PGconn* c, StatementCache::Entry& entry, const B
             PQclear(r);
     }
     PQexitPipelineMode(c);
-    return result;
+    return raisedAfterReading(result, failure);
 }
 
 // Statements dropped from the cache leave the server only outside a transaction:
@@ -354,12 +398,25 @@ void Database::releaseStatements(PGconn* c)
         PQclear(PQexec(c, "DEALLOCATE " + name));
 }
 
-Result Database::execPrepared(const QString& sql, const Params& params, Plan plan)
+Result Database::execPrepared(const QString& sql, const Params& params, Plan plan, const WhileRunning& whileRunning)
 {
     PGconn* c = handle();
     const Bound b = bind(sql, params);
-    if (plan == Plan::PerRun || !preparable(b.text))
+    // The work runs once, also when the statement is prepared again and retried.
+    bool ran = false;
+    const WhileRunning once = whileRunning ? WhileRunning([&] {
+        ran = true;
+        whileRunning();
+    })
+                                           : WhileRunning();
+    // Runs not prepared are plain synchronous runs: the work goes first.
+    auto unnamed = [&] {
+        if (once)
+            once();
         return checked(runUnnamed(c, b));
+    };
+    if (plan == Plan::PerRun || !preparable(b.text))
+        return unnamed();
     statements_.follow(c, PQbackendPID(c));
     const bool idle = PQtransactionStatus(c) == PQTRANS_IDLE;
     if (idle)
@@ -368,9 +425,9 @@ Result Database::execPrepared(const QString& sql, const Params& params, Plan pla
     StatementCache::Entry* entry = statements_.find(key);
     if (!entry) {
         statements_.add(key);
-        return checked(runUnnamed(c, b));
+        return unnamed();
     }
-    PGresult* res = runPrepared(c, *entry, b, plan);
+    PGresult* res = runPrepared(c, *entry, b, plan, once);
     const QByteArray state = PQresultErrorField(res, PG_DIAG_SQLSTATE);
     // 26000: the session lost the statement (DEALLOCATE or DISCARD by its owner);
     // 0A000: a table under it changed the result's columns. Outside a transaction the
@@ -383,7 +440,7 @@ Result Database::execPrepared(const QString& sql, const Params& params, Plan pla
         if (idle) {
             PQclear(res);
             releaseStatements(c);
-            res = runPrepared(c, statements_.add(key), b, plan);
+            res = runPrepared(c, statements_.add(key), b, plan, ran ? WhileRunning() : once);
         }
     }
     return checked(res);

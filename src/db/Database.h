@@ -45,7 +45,12 @@ public:
     // run on, the statement is prepared once on this session and executed by name.
     // A statement the server invalidated is prepared again and retried when no
     // transaction is open; inside one the error is raised (the transaction is lost).
-    Result execPrepared(const QString& sql, const Params& params = {}, Plan plan = Plan::Auto);
+    // `whileRunning`, when given, runs once the statement is on its way and before
+    // its result is read, so that work which does not need the result overlaps the
+    // server's; it must not use this connection. A failure of it is raised once the
+    // result has been read, which leaves the connection ready for the next statement.
+    Result execPrepared(const QString& sql, const Params& params = {}, Plan plan = Plan::Auto,
+                        const std::function<void()>& whileRunning = {});
     Result execPrepared(const QStringList& sqlLines, const Params& params = {}, Plan plan = Plan::Auto);
 
     // Prefer db::Transaction, which also rolls back on every way out of a scope.
@@ -79,8 +84,10 @@ private:
     Bound bind(const QString& sql, const Params& params) const;
     Result checked(PGresult* res);
     PGresult* runUnnamed(PGconn* c, const Bound& bound);
-    PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound);
-    PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound, Plan plan);
+    using WhileRunning = std::function<void()>;
+    PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound, const WhileRunning& whileRunning);
+    PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound, Plan plan,
+                          const WhileRunning& whileRunning);
     void releaseStatements(PGconn* c);
     void forgetStatements() { statements_.clear(); }
     [[noreturn]] void throwError(PGresult* res);

@@ -313,9 +313,22 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
     } done{vAbrindoQuery};
 
     const bool generica = PageControl1->currentWidget() == TabGenerica && PageControl1->isTabVisible(PageControl1->indexOf(TabGenerica));
-    abreListagem(generica);
-    ReposicionarCalendario();
+    // The planner's window and the pages of the line's type do not need the listing.
+    abreListagem(generica, [this, generica] {
+        ReposicionarCalendario();
+        mostraPaginasDoTipo(generica);
+    });
     b_fechar->setText(captionFechar(true));
+    if (industrializado()) {
+        expandeIndustrializados();
+        habilitaBotoesLinha();
+    }
+    tabAnterior_ = PageControl1->currentIndex();
+    btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
+}
+
+void TF_ProgramacaoOrdemProducao::mostraPaginasDoTipo(bool generica)
+{
     showTab(PageControl1, TabProducaoEncomenda,
             Q_Empresa->active() && !Q_Empresa->isEmpty()
                 && Q_Empresa->value(QStringLiteral("utiliza_producao_encomenda")).toInt() == 1);
@@ -336,16 +349,12 @@ void TF_ProgramacaoOrdemProducao::B_LocalizaClick()
         B_Insumos->show();
         b_fechar->show();
         cxGrid2DBBandedTableView1->setBandVisible(bandaTurno_, Q_Empresa->value(QStringLiteral("utiliza_turno_producao")).toInt() == 1);
-        expandeIndustrializados();
-        habilitaBotoesLinha();
     }
-    tabAnterior_ = PageControl1->currentIndex();
-    btnLiberarOP->setVisible(PageControl1->currentWidget() == TabIndustrializados);
 }
 
 // The grids, the planner and the bound controls follow the new listing once, not
 // the empty one in between.
-void TF_ProgramacaoOrdemProducao::abreListagem(bool generica)
+void TF_ProgramacaoOrdemProducao::abreListagem(bool generica, const std::function<void()>& enquantoLe)
 {
     const db::ControlsDisabled calados(*MainTable);
     // The planner shows the listing of the line types it plans only; switched in
@@ -362,7 +371,7 @@ void TF_ProgramacaoOrdemProducao::abreListagem(bool generica)
     MainTable->setParam(QStringLiteral("data_inicio"), db::localStartOfDay(edtDataInicio->date()));
     MainTable->setParam(QStringLiteral("data_final"), db::localStartOfDay(edtDataFinal->date()));
     MainTable->setParam(QStringLiteral("id_linha_producao"), linhaSelecionada());
-    MainTable->open();
+    MainTable->open(enquantoLe);
 }
 
 void TF_ProgramacaoOrdemProducao::ReposicionarCalendario()

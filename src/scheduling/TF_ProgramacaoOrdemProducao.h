@@ -211,7 +211,10 @@ private:
     void habilitaBotoesLinha();
     void expandeIndustrializados();
     void reabreMainTable();
-    void abreListagem(bool generica); // the listing read anew for the screen's filters
+    // The listing read anew for the screen's filters; `enquantoLe` runs while the
+    // server reads it.
+    void abreListagem(bool generica, const std::function<void()>& enquantoLe = {});
+    void mostraPaginasDoTipo(bool generica); // pages and buttons of the line's process type
     QString captionFechar(bool listagemRecemLida);
 
     // Planner.

@@ -7,6 +7,8 @@
 #include "db/Transaction.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <stdexcept>
 #include <libpq-fe.h>
 
 using db::Database;
@@ -156,6 +158,57 @@ TEST_F(PreparedStatementTest, ServerInvalidationIsSurvivedOutsideATransactionAnd
     ASSERT_EQ(last.columnCount(), 3);
     EXPECT_EQ(last.value(0, "c").toInt(), 8);
     EXPECT_GE(preparedRuns(conn, "mudanca"), 1);
+}
+
+// Work handed to a run is done while the server runs the statement, once, also
+// when the run is retried; when it fails, its failure comes after the result and
+// the session is ready for the next statement.
+TEST_F(PreparedStatementTest, WorkHandedToARunIsDoneWhileTheServerRunsIt)
+{
+    Database d;
+    d.adopt(conn);
+    PGconn* observer = connectAs("planejador");
+    const QByteArray activity = "select count(*) from pg_stat_activity where state = 'active' and query like '%enquanto%'"
+                                " and pid = " + QByteArray::number(PQbackendPID(conn));
+    auto seenRunning = [&] {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 5000) {
+            PGresult* r = PQexec(observer, activity.constData());
+            const bool running = PQresultStatus(r) == PGRES_TUPLES_OK && atoi(PQgetvalue(r, 0, 0)) == 1;
+            PQclear(r);
+            if (running)
+                return true;
+        }
+        return false;
+    };
+    // The runs watched sleep long enough to be seen, the others hardly (a whole
+    // number would be sent as another type, so another statement).
+    const QString sql = "select /*enquanto*/ pg_sleep(:pausa) is not null as dormiu, :n::int as n";
+    auto params = [](int n, double pause = 0.001) { return db::Params{{"n", n}, {"pausa", pause}}; };
+    d.execPrepared(sql, params(0)); // the first run is not prepared
+    for (db::Plan plan : {db::Plan::Auto, db::Plan::Generic}) {
+        int works = 0;
+        bool running = false;
+        const db::Result r = d.execPrepared(sql, params(5, 0.2), plan, [&] {
+            ++works;
+            running = seenRunning();
+        });
+        EXPECT_EQ(works, 1);
+        EXPECT_TRUE(running) << "plan " << int(plan);
+        EXPECT_EQ(r.value(0, "n").toInt(), 5);
+
+        EXPECT_THROW(d.execPrepared(sql, params(6), plan, [] { throw std::runtime_error("falhou"); }),
+                     std::runtime_error);
+        EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
+        EXPECT_EQ(d.exec("select current_setting('plan_cache_mode')").value(0, 0).toString(), "auto");
+        EXPECT_EQ(d.execPrepared(sql, params(7), plan).value(0, "n").toInt(), 7);
+
+        PQclear(PQexec(conn, "deallocate all"));
+        works = 0;
+        EXPECT_EQ(d.execPrepared(sql, params(8), plan, [&] { ++works; }).value(0, "n").toInt(), 8);
+        EXPECT_EQ(works, 1);
+    }
 }
 
 TEST_F(PreparedStatementTest, StatementsBelongToTheirConnection)
