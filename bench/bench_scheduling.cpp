@@ -422,19 +422,21 @@ int main(int argc, char** argv)
         QApplication::processEvents();
         if (screen->MainTable->locate(QStringLiteral("id_tabela_pcp"), large.value(0, 0))) {
             Statements formStatements;
-            auto openForm = [&] {
-                // Closed again as soon as its event loop runs: the form is open and filled by then.
-                QTimer::singleShot(0, form, [&] {
-                    formStatements.clear();
-                    for (const db::DataSet* ds : form->findChildren<db::DataSet*>())
-                        if (ds->active())
-                            formStatements.push_back({ds->sql.join(u'\n'), ds->params, ds->objectName(), ds->plan});
+            // Closed again as soon as its event loop runs: the form is open and filled by then.
+            auto openForm = [&](bool learnStatements) {
+                QTimer::singleShot(0, form, [&, learnStatements] {
+                    if (learnStatements)
+                        for (const db::DataSet* ds : form->findChildren<db::DataSet*>())
+                            if (ds->active())
+                                formStatements.push_back({ds->sql.join(u'\n'), ds->params, ds->objectName(), ds->plan});
                     form->hide();
                 });
                 form->AlteraRegistro(screen->MainTable);
             };
-            openForm(); // learns the statements
-            figure("open_detail_200_items", [] {}, openForm, raw, [&] { return formStatements; });
+            // The statements are learnt once, outside the timed runs: looking for the
+            // form's data sets among its widgets is the bench's work, not the form's.
+            openForm(true);
+            figure("open_detail_200_items", [] {}, [&] { openForm(false); }, raw, [&] { return formStatements; });
             std::printf("detail_statements %d detail_items %d\n", int(formStatements.size()),
                         form->qItemTabelaPCP->recordCount());
             comparePlans("open_detail_200_items", raw, formStatements);
