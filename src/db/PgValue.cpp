@@ -118,6 +118,32 @@ QVariant fromPgText(const char* text, int length, Oid oid)
     }
 }
 
+namespace {
+
+// The server's text of a date (and time of day): built directly, as listings bind
+// their dates on every refresh and QDateTime::toString goes through the locale's
+// formatter. Years the server would write otherwise (before year 1) keep Qt's text.
+bool ordinaryYear(const QDate& d) { return d.isValid() && d.year() >= 1 && d.year() <= 9999; }
+
+QString dateText(const QDate& d)
+{
+    if (!ordinaryYear(d))
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    return QString::asprintf("%04d-%02d-%02d", d.year(), d.month(), d.day());
+}
+
+QString dateTimeText(const QDateTime& dt)
+{
+    const QDate d = dt.date();
+    if (!ordinaryYear(d))
+        return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    const QTime t = dt.time();
+    return QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d.%03d", d.year(), d.month(), d.day(), t.hour(), t.minute(),
+                             t.second(), t.msec());
+}
+
+} // namespace
+
 QString valueText(const QVariant& value)
 {
     if (value.isNull() || !value.isValid())
@@ -127,9 +153,9 @@ QString valueText(const QVariant& value)
     case QMetaType::Float:
         return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
     case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        return dateTimeText(value.toDateTime());
     case QMetaType::QDate:
-        return value.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return dateText(value.toDate());
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     default:

@@ -93,6 +93,29 @@ TEST_F(DatabaseTest, TypedValuesRoundTrip)
     EXPECT_EQ(r.value(0, "dia").toDate(), QDate(2026, 1, 2));
 }
 
+// Dates and times bound as parameters reach the server as the same instant, to
+// the millisecond, small years included.
+TEST_F(DatabaseTest, BoundDatesReachTheServerAsTheyAre)
+{
+    Database d;
+    d.adopt(conn);
+    const struct {
+        QVariant value;
+        const char* serverText;
+    } cases[] = {
+        {QDateTime(QDate(2026, 12, 15), QTime(7, 30, 5, 9)), "2026-12-15 07:30:05.009"},
+        {QDateTime(QDate(2026, 1, 2), QTime(0, 0)), "2026-01-02 00:00:00"},
+        {QDateTime(QDate(999, 3, 4), QTime(23, 59, 59, 999)), "0999-03-04 23:59:59.999"},
+        {QDate(2026, 2, 28), "2026-02-28"},
+        {QDate(45, 6, 7), "0045-06-07"},
+    };
+    for (const auto& c : cases) {
+        const db::Result r = d.exec("select :v::text as texto, :v as valor", {{"v", c.value}});
+        EXPECT_EQ(r.value(0, "texto").toString(), QString::fromLatin1(c.serverText));
+        EXPECT_EQ(r.value(0, "valor"), c.value) << c.serverText;
+    }
+}
+
 // Listings repeat the same instants in many rows: each read keeps its time of day
 // to the millisecond and stays a local time.
 TEST_F(DatabaseTest, RepeatedTimestampsReadAsTheSameLocalTimes)
