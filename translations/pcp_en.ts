@@ -4735,6 +4735,10 @@ Enter a production date on or after %1 (programming date minus %2 days)</transla
 <context>
     <name>db::Database</name>
     <message>
+        <source>A conexão está lendo outra consulta; tente de novo quando ela terminar.</source>
+        <translation>The connection is reading another query; try again when it is done.</translation>
+    </message>
+    <message>
         <source>A transação foi desfeita pelo servidor por um erro anterior; nada foi gravado.</source>
         <translation>The transaction was undone by the server because of an earlier error; nothing was saved.</translation>
     </message>

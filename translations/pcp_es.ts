@@ -4735,6 +4735,10 @@ Informe una fecha de producción mayor o igual a %1 (fecha de programación meno
 <context>
     <name>db::Database</name>
     <message>
+        <source>A conexão está lendo outra consulta; tente de novo quando ela terminar.</source>
+        <translation>La conexión está leyendo otra consulta; intente de nuevo cuando termine.</translation>
+    </message>
+    <message>
         <source>A transação foi desfeita pelo servidor por um erro anterior; nada foi gravado.</source>
         <translation>La transacción fue deshecha por el servidor por un error anterior; no se grabó nada.</translation>
     </message>

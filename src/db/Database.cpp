@@ -126,6 +126,10 @@ void Database::disconnect()
 
 PGconn* Database::handle()
 {
+    // libpq would hand a second statement the first one's result.
+    if (statementInFlight_)
+        throw DbError(tr("A conexão está lendo outra consulta; tente de novo quando ela terminar."),
+                      QStringLiteral("55000"));
     if (!conn_)
         connect();
     return conn_;
@@ -278,25 +282,30 @@ PGresult* prepare(PGconn* c, StatementCache::Entry& entry, const QByteArray& tex
 
 } // namespace
 
-namespace {
-
-// Runs the caller's work while the server runs the statement; its failure is kept
-// until the result has been read.
-std::exception_ptr runWhileWaiting(const std::function<void()>& whileRunning)
+// Runs the caller's work while the server runs the statement, with the connection
+// closed to it; its failure is kept until the result has been read.
+std::exception_ptr Database::runWhileWaiting(const WhileRunning& whileRunning)
 {
     if (!whileRunning)
         return nullptr;
+    std::exception_ptr failure;
+    statementInFlight_ = true;
     try {
         whileRunning();
     } catch (...) {
-        return std::current_exception();
+        failure = std::current_exception();
     }
-    return nullptr;
+    statementInFlight_ = false;
+    return failure;
 }
 
+namespace {
+
+// The statement's own failure comes first; otherwise the work's, if any.
 PGresult* raisedAfterReading(PGresult* result, const std::exception_ptr& failure)
 {
-    if (failure) {
+    const ExecStatusType st = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    if (failure && (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK)) {
         PQclear(result);
         std::rethrow_exception(failure);
     }

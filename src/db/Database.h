@@ -45,10 +45,14 @@ public:
     // run on, the statement is prepared once on this session and executed by name.
     // A statement the server invalidated is prepared again and retried when no
     // transaction is open; inside one the error is raised (the transaction is lost).
-    // `whileRunning`, when given, runs once the statement is on its way and before
-    // its result is read, so that work which does not need the result overlaps the
-    // server's; it must not use this connection. A failure of it is raised once the
-    // result has been read, which leaves the connection ready for the next statement.
+    // `whileRunning`, when given, is work that does not need the result: on a
+    // prepared run it runs once the statement is on its way and before its result
+    // is read, overlapping the server's work; on a run not prepared (the first one,
+    // Plan::PerRun) it runs just before. It runs once, and not at all when the
+    // statement cannot be sent. It must not use this connection (doing so raises
+    // SQLSTATE 55000). A failure of it is raised once the result has been read, so
+    // the connection is ready for the next statement; the statement's own failure
+    // comes first. A statement that writes has written even when its work failed.
     Result execPrepared(const QString& sql, const Params& params = {}, Plan plan = Plan::Auto,
                         const std::function<void()>& whileRunning = {});
     Result execPrepared(const QStringList& sqlLines, const Params& params = {}, Plan plan = Plan::Auto);
@@ -85,6 +89,7 @@ private:
     Result checked(PGresult* res);
     PGresult* runUnnamed(PGconn* c, const Bound& bound);
     using WhileRunning = std::function<void()>;
+    std::exception_ptr runWhileWaiting(const WhileRunning& whileRunning);
     PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound, const WhileRunning& whileRunning);
     PGresult* runPrepared(PGconn* c, StatementCache::Entry& entry, const Bound& bound, Plan plan,
                           const WhileRunning& whileRunning);
@@ -97,6 +102,7 @@ private:
     QList<DataSet*> dataSets_;
     int savepointSeq_ = 0;
     StatementCache statements_; // of the connection in conn_, never of another
+    bool statementInFlight_ = false; // sent, its result not read yet
 };
 
 } // namespace db

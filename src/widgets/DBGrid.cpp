@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace widgets {
 
@@ -208,7 +209,12 @@ DBGrid::DBGrid(QWidget* parent) : QWidget(parent)
     model_->holdReopensWhile([this] { return hiddenInShownWindow(); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumns();
-        restoreCurrent();
+        // A cursor that moved while the rows were held is followed as any move,
+        // its group opened.
+        if (std::exchange(cursorPending_, false) && dataSet() && dataSet()->active())
+            cursorMoved(dataSet()->recNo());
+        else
+            restoreCurrent();
         footer_->update();
     });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -425,8 +431,9 @@ GridColumn* DBGrid::focusedColumn() const
 void DBGrid::setFocusedColumn(GridColumn* col)
 {
     const int c = indexOf(col);
+    gridModel();
     const int row = qMax(0, view_->currentIndex().row());
-    if (c >= 0 && row < gridModel()->rowCount())
+    if (c >= 0 && row < model_->rowCount())
         view_->selectionModel()->setCurrentIndex(model_->index(row, c), QItemSelectionModel::NoUpdate);
 }
 
@@ -689,12 +696,14 @@ void DBGrid::cursorMoved(int record)
 {
     if (syncing_)
         return;
-    if (model_->held())
-        return; // the catch-up makes the record current
+    if (model_->held()) {
+        cursorPending_ = true; // followed once the rows are built
+        return;
+    }
     syncing_ = true;
     const int row = model_->rowOfRecord(record, true);
     if (row >= 0) {
-        const int col = qMax(0, view_->currentIndex().column());
+        const int col = currentColumn();
         const auto flags = multiSelect_ ? QItemSelectionModel::NoUpdate
                                         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
         view_->selectionModel()->setCurrentIndex(model_->index(row, col), flags);
@@ -708,6 +717,18 @@ void DBGrid::cursorMoved(int record)
     syncing_ = false;
 }
 
+// The current cell's column when it shows, else the first column that does.
+int DBGrid::currentColumn() const
+{
+    int col = view_->currentIndex().column();
+    if (col >= 0 && col < columnCount() && columnShown(col))
+        return col;
+    col = 0;
+    while (col < columnCount() - 1 && !columnShown(col))
+        ++col;
+    return col;
+}
+
 void DBGrid::restoreCurrent()
 {
     db::DataSet* ds = dataSet();
@@ -716,12 +737,7 @@ void DBGrid::restoreCurrent()
     syncing_ = true;
     const int row = model_->rowOfRecord(ds->recNo(), false);
     if (row >= 0) {
-        int col = view_->currentIndex().column();
-        if (col < 0 || col >= columnCount() || !columnShown(col)) {
-            col = 0;
-            while (col < columnCount() - 1 && !columnShown(col))
-                ++col;
-        }
+        const int col = currentColumn();
         const auto flags = multiSelect_ ? QItemSelectionModel::NoUpdate
                                         : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
         view_->selectionModel()->setCurrentIndex(model_->index(row, col), flags);

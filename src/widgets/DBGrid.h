@@ -157,6 +157,7 @@ private:
     void viewRowChanged(int row);
     void cursorMoved(int record);
     void restoreCurrent();
+    int currentColumn() const;
     void updateGroupPanel();
     void titleClick(int section);
     void doubleClicked(const QModelIndex& index);
@@ -172,6 +173,7 @@ private:
     bool syncing_ = false;
     bool columnsPending_ = false; // the header waits for the grid to show
     bool scrollPending_ = false;  // so does scrolling to the current cell
+    bool cursorPending_ = false;  // the cursor moved while the rows were held
     bool fillWidth_ = false;
     bool multiSelect_ = false;
     int updating_ = 0;

@@ -126,8 +126,12 @@ void GridModel::holdReopensWhile(std::function<bool()> hidden) { hidden_ = std::
 
 void GridModel::catchUp()
 {
-    if (held_)
-        columnsChanged();
+    // Inside the data set's quiet scope its rows are half done: the reset that ends
+    // the scope builds them.
+    if (!held_ || (ds_ && ds_->controlsDisabled()))
+        return;
+    held_ = false; // a reader told of the reset finds the rows being built
+    columnsChanged();
 }
 
 void GridModel::columnsChanged()

@@ -53,6 +53,34 @@ TEST_F(DataSetTest, OpensWithTypedFieldsAndNavigates)
     EXPECT_EQ(ds.asInteger("id"), 3);
 }
 
+// A reopen runs the statement as it stands now, however its lines were changed,
+// and the caller's work handed to an open is done once, even on a set already open.
+TEST_F(DataSetTest, EachOpenRunsTheStatementAsItStandsAndDoesTheCallersWork)
+{
+    int works = 0;
+    auto work = [&] { ++works; };
+    for (int round = 0; round < 3; ++round) { // the third run is prepared
+        ds.close();
+        ds.open(work);
+    }
+    EXPECT_EQ(ds.recordCount(), 3);
+    ds.open(work);
+    EXPECT_EQ(works, 4);
+
+    ds.close();
+    ds.sql.last() = "order by id desc";
+    ds.open();
+    EXPECT_EQ(ds.asInteger("id"), 3);
+    ds.close();
+    ds.sql = QStringList{"select id from public.prod where id < 3", "order by id desc"};
+    ds.open();
+    EXPECT_EQ(ds.asInteger("id"), 2);
+    ds.close();
+    ds.setSql("select id from public.prod order by id");
+    ds.open();
+    EXPECT_EQ(ds.asInteger("id"), 1);
+}
+
 TEST_F(DataSetTest, EditKeepsOldValuesUntilCommitted)
 {
     ds.open();

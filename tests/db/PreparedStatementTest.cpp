@@ -167,43 +167,56 @@ TEST_F(PreparedStatementTest, WorkHandedToARunIsDoneWhileTheServerRunsIt)
 {
     Database d;
     d.adopt(conn);
-    PGconn* observer = connectAs("planejador");
-    const QByteArray activity = "select count(*) from pg_stat_activity where state = 'active' and query like '%enquanto%'"
-                                " and pid = " + QByteArray::number(PQbackendPID(conn));
-    auto seenRunning = [&] {
+    PQclear(PQexec(conn, "set statement_timeout = '20s'")); // a run that never overlaps fails, not hangs
+    // The statement waits for a lock another session holds; the work sees it
+    // waiting, then lets it go. Work run before the statement is sent, or after its
+    // result, would never see it.
+    PGconn* other = connectAs("planejador");
+    const QByteArray waiting = "select count(*) from pg_stat_activity where wait_event_type = 'Lock'"
+                               " and query like '%enquanto%' and pid = " + QByteArray::number(PQbackendPID(conn));
+    auto seenWaitingThenReleased = [&] {
+        bool seen = false;
         QElapsedTimer waited;
         waited.start();
-        while (waited.elapsed() < 5000) {
-            PGresult* r = PQexec(observer, activity.constData());
-            const bool running = PQresultStatus(r) == PGRES_TUPLES_OK && atoi(PQgetvalue(r, 0, 0)) == 1;
+        while (!seen && waited.elapsed() < 5000) {
+            PGresult* r = PQexec(other, waiting.constData());
+            seen = PQresultStatus(r) == PGRES_TUPLES_OK && atoi(PQgetvalue(r, 0, 0)) == 1;
             PQclear(r);
-            if (running)
-                return true;
         }
-        return false;
+        PQclear(PQexec(other, "select pg_advisory_unlock(4242)"));
+        return seen;
     };
-    // The runs watched sleep long enough to be seen, the others hardly (a whole
-    // number would be sent as another type, so another statement).
-    const QString sql = "select /*enquanto*/ pg_sleep(:pausa) is not null as dormiu, :n::int as n";
-    auto params = [](int n, double pause = 0.001) { return db::Params{{"n", n}, {"pausa", pause}}; };
-    d.execPrepared(sql, params(0)); // the first run is not prepared
+    const QString sql = "select /*enquanto*/ pg_advisory_xact_lock_shared(:chave) is null as livre, :n::int as n,"
+                        " 1 / :um as um";
+    auto params = [](int n, int key = 1, int one = 1) { return db::Params{{"n", n}, {"chave", key}, {"um", one}}; };
+    int works = 0;
+    d.execPrepared(sql, params(0), db::Plan::Auto, [&] { ++works; }); // the first run is not prepared
+    EXPECT_EQ(works, 1);
     for (db::Plan plan : {db::Plan::Auto, db::Plan::Generic}) {
-        int works = 0;
-        bool running = false;
-        const db::Result r = d.execPrepared(sql, params(5, 0.2), plan, [&] {
+        SCOPED_TRACE(int(plan));
+        PQclear(PQexec(other, "select pg_advisory_lock(4242)"));
+        works = 0;
+        bool seen = false;
+        const db::Result r = d.execPrepared(sql, params(5, 4242), plan, [&] {
             ++works;
-            running = seenRunning();
+            seen = seenWaitingThenReleased();
         });
         EXPECT_EQ(works, 1);
-        EXPECT_TRUE(running) << "plan " << int(plan);
+        EXPECT_TRUE(seen);
         EXPECT_EQ(r.value(0, "n").toInt(), 5);
 
+        // The work's failure, after the result; the statement's own failure first.
         EXPECT_THROW(d.execPrepared(sql, params(6), plan, [] { throw std::runtime_error("falhou"); }),
                      std::runtime_error);
+        EXPECT_EQ(sqlState([&] { d.execPrepared(sql, params(6, 1, 0), plan, [] { throw std::runtime_error("falhou"); }); }),
+                  "22012");
+        // The connection is not the work's to use.
+        EXPECT_EQ(sqlState([&] { d.execPrepared(sql, params(6), plan, [&] { d.exec("select 1"); }); }), "55000");
         EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_IDLE);
         EXPECT_EQ(d.exec("select current_setting('plan_cache_mode')").value(0, 0).toString(), "auto");
         EXPECT_EQ(d.execPrepared(sql, params(7), plan).value(0, "n").toInt(), 7);
 
+        // Lost by the session, the statement is prepared again; the work runs once.
         PQclear(PQexec(conn, "deallocate all"));
         works = 0;
         EXPECT_EQ(d.execPrepared(sql, params(8), plan, [&] { ++works; }).value(0, "n").toInt(), 8);

@@ -216,6 +216,68 @@ TEST_F(GridGroupingTest, AGridOnAPageNotShownCatchesUpWhenAskedOrShown)
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
+// Shown without being asked first, a grid whose rows were held builds them then,
+// opens the group of a record the cursor went to meanwhile, and does not build
+// them from a listing still being read.
+TEST_F(GridGroupingTest, AGridOnAPageNotShownFollowsWhatHappenedWhenItShows)
+{
+    auto products = openProducts();
+    QTabWidget tabs;
+    auto* first = new QWidget;
+    tabs.addTab(first, "Primeira");
+    auto* grid = new DBGrid;
+    tabs.addTab(grid, "Grade");
+    grid->setDataSet(products.get());
+    grid->addColumn("id_familia", "Família")->visible = false;
+    GridColumn* descricao = grid->addColumn("descricao", "Descrição", 160);
+    grid->refreshColumns();
+    grid->groupBy({"id_familia"});
+    tabs.resize(400, 300);
+    tabs.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    QSignalSpy resets(grid->gridModel(), &QAbstractItemModel::modelReset);
+
+    // The cursor goes into a closed group while the page is not shown.
+    products->close();
+    products->open();
+    ASSERT_TRUE(products->locate("id", 3));
+    const GridColumn* focused = grid->focusedColumn();
+    resets.clear();
+    products->close();
+    products->open();
+    ASSERT_TRUE(products->locate("id", 3));
+    tabs.setCurrentWidget(grid);
+    EXPECT_GE(resets.count(), 1) << "shown, the grid builds its rows";
+    EXPECT_EQ(products->recNo(), 2);
+    ASSERT_GE(grid->currentRow(), 0);
+    EXPECT_EQ(grid->displayText(grid->currentRow(), descricao), "LOMBO");
+
+    // Asked to move its focused column while held, the grid leaves the cursor alone.
+    tabs.setCurrentWidget(first);
+    products->close();
+    products->open();
+    grid->setFocusedColumn(const_cast<GridColumn*>(focused));
+    EXPECT_EQ(products->recNo(), 0);
+
+    // Shown from inside the quiet scope of a reopen, as a screen swapping pages
+    // while its listing is read: every group opens as asked.
+    products->close();
+    products->open();
+    grid->expandAll(); // as screens do after each refresh
+    {
+        const db::ControlsDisabled quiet(*products);
+        products->close();
+        tabs.setCurrentWidget(grid);
+        products->open();
+    }
+    QStringList shown;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        shown << (grid->isGroupRow(row) ? grid->gridModel()->groupText(row) : grid->displayText(row, descricao));
+    EXPECT_EQ(shown, (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
+                                  "LINGUICA", "SALAME"}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
+}
+
 TEST_F(GridGroupingTest, FooterAndGroupFootersSummariseTheRecords)
 {
     auto products = openProducts();
