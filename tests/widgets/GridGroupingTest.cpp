@@ -62,6 +62,35 @@ struct BandedGrid {
     }
 };
 
+// The products grid grouped by family on the second page of a shown tab widget;
+// the first page shows.
+struct GridOnAPage {
+    QTabWidget tabs;
+    QWidget* first = new QWidget;
+    DBGrid* grid = new DBGrid;
+    GridColumn* descricao = nullptr;
+
+    GridOnAPage(db::DataSet* ds, int height)
+    {
+        tabs.addTab(first, "Primeira");
+        tabs.addTab(grid, "Grade");
+        grid->setDataSet(ds);
+        grid->addColumn("id_familia", "Família")->visible = false;
+        descricao = grid->addColumn("descricao", "Descrição", 160);
+        grid->refreshColumns();
+        grid->groupBy({"id_familia"});
+        tabs.resize(400, height);
+        tabs.show();
+    }
+    QStringList shown() const
+    {
+        QStringList rows;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            rows << (grid->isGroupRow(row) ? grid->gridModel()->groupText(row) : grid->displayText(row, descricao));
+        return rows;
+    }
+};
+
 } // namespace
 
 class GridGroupingTest : public WidgetTest {};
@@ -174,24 +203,10 @@ TEST_F(GridGroupingTest, ExpandingAllFollowsTheRowsAReopenBrings)
 TEST_F(GridGroupingTest, AGridOnAPageNotShownCatchesUpWhenAskedOrShown)
 {
     auto products = openProducts();
-    QTabWidget tabs;
-    tabs.addTab(new QWidget, "Primeira");
-    auto* grid = new DBGrid;
-    tabs.addTab(grid, "Grade");
-    grid->setDataSet(products.get());
-    grid->addColumn("id_familia", "Família")->visible = false;
-    GridColumn* descricao = grid->addColumn("descricao", "Descrição", 160);
-    grid->refreshColumns();
-    grid->groupBy({"id_familia"});
-    tabs.resize(400, 150); // a few rows show: the current one must be scrolled to
-    tabs.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
-    auto shown = [&] {
-        QStringList rows;
-        for (int row = 0; row < grid->rowCount(); ++row)
-            rows << (grid->isGroupRow(row) ? grid->gridModel()->groupText(row) : grid->displayText(row, descricao));
-        return rows;
-    };
+    GridOnAPage page(products.get(), 150); // a few rows show: the current one must be scrolled to
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.tabs));
+    DBGrid* grid = page.grid;
+    GridColumn* descricao = page.descricao;
     QSignalSpy resets(grid->gridModel(), &QAbstractItemModel::modelReset);
 
     TestCluster::superuserExec(dbName, "update public.w_produto set id_familia = 904 where id = 5");
@@ -199,15 +214,15 @@ TEST_F(GridGroupingTest, AGridOnAPageNotShownCatchesUpWhenAskedOrShown)
     products->open();
     grid->expandAll(); // as screens do after each refresh
     EXPECT_EQ(resets.count(), 0) << "nothing built for a page nobody sees";
-    EXPECT_EQ(shown(), (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
-                                    "LINGUICA", "Família : 904", "SALAME"}));
+    EXPECT_EQ(page.shown(), (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
+                                         "LINGUICA", "Família : 904", "SALAME"}));
 
     TestCluster::superuserExec(dbName, "update public.w_produto set descricao = 'COPA' where id = 5");
     products->close();
     products->open();
     products->moveTo(4);
     EXPECT_EQ(grid->rowCount(), 9); // asked before it shows, too
-    tabs.setCurrentWidget(grid);
+    page.tabs.setCurrentWidget(grid);
     QTableView* view = grid->view();
     const QModelIndex current = view->currentIndex();
     EXPECT_EQ(current.row(), 8);
@@ -222,19 +237,10 @@ TEST_F(GridGroupingTest, AGridOnAPageNotShownCatchesUpWhenAskedOrShown)
 TEST_F(GridGroupingTest, AGridOnAPageNotShownFollowsWhatHappenedWhenItShows)
 {
     auto products = openProducts();
-    QTabWidget tabs;
-    auto* first = new QWidget;
-    tabs.addTab(first, "Primeira");
-    auto* grid = new DBGrid;
-    tabs.addTab(grid, "Grade");
-    grid->setDataSet(products.get());
-    grid->addColumn("id_familia", "Família")->visible = false;
-    GridColumn* descricao = grid->addColumn("descricao", "Descrição", 160);
-    grid->refreshColumns();
-    grid->groupBy({"id_familia"});
-    tabs.resize(400, 300);
-    tabs.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tabs));
+    GridOnAPage page(products.get(), 300);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page.tabs));
+    DBGrid* grid = page.grid;
+    QTabWidget& tabs = page.tabs;
     QSignalSpy resets(grid->gridModel(), &QAbstractItemModel::modelReset);
 
     // The cursor goes into a closed group while the page is not shown.
@@ -250,10 +256,10 @@ TEST_F(GridGroupingTest, AGridOnAPageNotShownFollowsWhatHappenedWhenItShows)
     EXPECT_GE(resets.count(), 1) << "shown, the grid builds its rows";
     EXPECT_EQ(products->recNo(), 2);
     ASSERT_GE(grid->currentRow(), 0);
-    EXPECT_EQ(grid->displayText(grid->currentRow(), descricao), "LOMBO");
+    EXPECT_EQ(grid->displayText(grid->currentRow(), page.descricao), "LOMBO");
 
     // Asked to move its focused column while held, the grid leaves the cursor alone.
-    tabs.setCurrentWidget(first);
+    tabs.setCurrentWidget(page.first);
     products->close();
     products->open();
     grid->setFocusedColumn(const_cast<GridColumn*>(focused));
@@ -270,11 +276,8 @@ TEST_F(GridGroupingTest, AGridOnAPageNotShownFollowsWhatHappenedWhenItShows)
         tabs.setCurrentWidget(grid);
         products->open();
     }
-    QStringList shown;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        shown << (grid->isGroupRow(row) ? grid->gridModel()->groupText(row) : grid->displayText(row, descricao));
-    EXPECT_EQ(shown, (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
-                                  "LINGUICA", "SALAME"}));
+    EXPECT_EQ(page.shown(), (QStringList{"Família : 901", "PICANHA", "ALCATRA", "Família : 902", "LOMBO", "Família : 903",
+                                         "LINGUICA", "SALAME"}));
     EXPECT_TRUE(errors.isEmpty()) << errors.join("\n").toStdString();
 }
 
